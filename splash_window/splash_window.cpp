@@ -1,0 +1,10 @@
+#include "splash_window/splash_window.h"
+
+void frmSplashcc::show()
+{
+}
+
+QWidget* frmSplashcc::window() const
+{
+    return nullptr;
+}
