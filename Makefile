@@ -1,11 +1,12 @@
 # make run: install what is missing, build and start Tarnwell.
 # make test: install what is missing, build and run every test, then again under the sanitizers
 # (with a short fuzzing run).
+# make assets: build the picture generator and redraw every file in assets/.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-release test-sanitize bench fuzz format-check clean
+.PHONY: all deps build run test test-release test-sanitize bench fuzz format-check assets clean
 
 all: build
 
@@ -32,6 +33,10 @@ test-sanitize: deps
 
 bench: build
 	$(BUILD)/benchmarks/validation_benchmark
+
+assets: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target regenerate_assets
 
 format-check:
 	tools/format-check.sh
