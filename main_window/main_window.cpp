@@ -1,7 +1,194 @@
+// Builds the main window and carries its event handlers.
 #include "main_window/main_window.h"
+
+#include "main_window/bgr_color.h"
+#include "main_window/main_window_geometry.h"
+#include "main_window/number_box.h"
+#include "main_window/outline_shape.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// The link label shows the caption; a click opens the address. Neither is derived from the other.
+constexpr auto kLinkCaption = "www.tarnwell.example ";
+
+constexpr QColor kNumberBoxColor = colorFromBgr(0x00FFFFFF);
+constexpr QColor kBrandBoxColor = colorFromBgr(0x00E0E0E0);
+constexpr QColor kResultBoxColor = colorFromBgr(0x0000FFFF);
+constexpr QColor kShapeColor = colorFromBgr(0x00FFC0C0);
+
+constexpr auto kIconPath = ":/images/quelloc.ico";
+constexpr auto kTickPath = ":/images/tick.bmp";
+// In brand code order, matching the logo row.
+constexpr std::array<const char*, 6> kLogoPaths{
+    ":/images/visa.jpg", ":/images/mastercard.jpg", ":/images/discover.jpg",
+    ":/images/amex.jpg", ":/images/diners.jpg",     ":/images/jcb.jpg",
+};
+
+// The layout's metrics were designed for Tahoma. Debian keeps a metric-compatible face outside
+// the font path, in fonts-wine; where neither exists Qt quietly substitutes the sans face.
+void registerTahomaOnce()
+{
+    static const bool registered = [] {
+        const QString path = QStringLiteral(TARNWELL_TAHOMA_PATH);
+        if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")) || !QFile::exists(path))
+            return false;
+        return QFontDatabase::addApplicationFont(path) >= 0;
+    }();
+    (void)registered;
+}
+
+QFont tahoma(double points, bool underline)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setWeight(QFont::Normal);
+    font.setUnderline(underline);
+    return font;
+}
+
+void place(QWidget* control, const QString& name, const TwipsRect& twips)
+{
+    control->setObjectName(name);
+    control->setGeometry(twipsToPixels(twips));
+}
+
+QLineEdit* makeTextBox(QLineEdit* box, const QColor& background, bool underline)
+{
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(tahoma(kTextBoxFontPoints, underline));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, background);
+    box->setPalette(palette);
+    return box;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& caption, Qt::Alignment horizontal)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setFont(tahoma(kLabelFontPoints, false));
+    label->setAlignment(horizontal | Qt::AlignTop);
+    // Captions are plain text: no markup, no mnemonic.
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* makePicture(QWidget* parent, const char* path)
+{
+    auto* picture = new QLabel(parent);
+    picture->setPixmap(QPixmap(QLatin1String(path)));
+    // Stretched to the control, width and height independently: the aspect is not kept.
+    picture->setScaledContents(true);
+    return picture;
+}
+
+} // namespace
 
 Quelloc::Quelloc(QWidget* parent)
     : QMainWindow(parent)
 {
+    registerTahomaOnce();
+    setObjectName(QStringLiteral("Quelloc"));
     setWindowTitle(QStringLiteral("Tarnwell 1.0 - Freeware"));
+    setWindowIcon(QIcon(QLatin1String(kIconPath)));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+
+    // A menu-bar action with no menu of its own runs at once when chosen.
+    Help = menuBar()->addAction(QStringLiteral("Help"));
+    Help->setObjectName(QStringLiteral("Help"));
+    connect(Help, &QAction::triggered, this, &Quelloc::onHelpClicked);
+
+    // A plain widget with no layout: the controls keep their designed places whatever the
+    // window's size, and nothing scrolls.
+    auto* clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
+    setCentralWidget(clientArea);
+    createControls(clientArea);
+
+    const QSize client(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    CCNum->setFocus();
+}
+
+void Quelloc::createControls(QWidget* clientArea)
+{
+    CreditCardNumber = makeLabel(clientArea, QStringLiteral("Credit Card Number"), Qt::AlignLeft);
+    place(CreditCardNumber, QStringLiteral("CreditCardNumber"), kCreditCardNumberTwips);
+
+    CCNum = new NumberBox(clientArea);
+    makeTextBox(CCNum, kNumberBoxColor, false);
+    place(CCNum, QStringLiteral("CCNum"), kCCNumTwips);
+
+    Check = new QPushButton(QStringLiteral("Validate"), clientArea);
+    Check->setFont(tahoma(kTextBoxFontPoints, false));
+    // Neither default nor cancel button, so Enter and Escape reach the focused control.
+    Check->setAutoDefault(false);
+    Check->setDefault(false);
+    place(Check, QStringLiteral("Check"), kCheckTwips);
+
+    Label1 = makeLabel(clientArea, QStringLiteral("Credit Card Type"), Qt::AlignLeft);
+    place(Label1, QStringLiteral("Label1"), kLabel1Twips);
+    Label2 = makeLabel(clientArea, QStringLiteral("Check Digit"), Qt::AlignLeft);
+    place(Label2, QStringLiteral("Label2"), kLabel2Twips);
+
+    CType = makeTextBox(new QLineEdit(clientArea), kBrandBoxColor, false);
+    CType->setReadOnly(true);
+    place(CType, QStringLiteral("CType"), kCTypeTwips);
+    Result = makeTextBox(new QLineEdit(clientArea), kResultBoxColor, true);
+    Result->setReadOnly(true);
+    place(Result, QStringLiteral("Result"), kResultTwips);
+
+    // The frames are created after the logos so that each outline is drawn over its logo's
+    // edge columns instead of being hidden beneath them.
+    std::array<QLabel**, 6> logos{&Image1, &Image2, &Image3, &Image4, &Image5, &Image6};
+    std::array<OutlineShape**, 6> shapes{&Shape1, &Shape2, &Shape3, &Shape4, &Shape5, &Shape6};
+    for (std::size_t i = 0; i < logos.size(); ++i) {
+        *logos[i] = makePicture(clientArea, kLogoPaths[i]);
+        place(*logos[i], QStringLiteral("Image%1").arg(i + 1), kLogoTwips[i]);
+    }
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        *shapes[i] = new OutlineShape(kShapeColor, kShapeBorderPixels, clientArea);
+        place(*shapes[i], QStringLiteral("Shape%1").arg(i + 1), kShapeTwips[i]);
+        (*shapes[i])->hide();
+    }
+
+    Image7 = makePicture(clientArea, kTickPath);
+    place(Image7, QStringLiteral("Image7"), kImage7Twips);
+    Image7->hide();
+    Label3 = makeLabel(clientArea, QStringLiteral("Valid Credit Card Number"), Qt::AlignLeft);
+    place(Label3, QStringLiteral("Label3"), kLabel3Twips);
+    Label3->hide();
+
+    LblLink = makeLabel(clientArea, QLatin1String(kLinkCaption), Qt::AlignHCenter);
+    place(LblLink, QStringLiteral("LblLink"), kLblLinkTwips);
+
+    // Only the number box, the button and the two result boxes take the focus, in this order.
+    setTabOrder(CCNum, Check);
+    setTabOrder(Check, Result);
+    setTabOrder(Result, CType);
+}
+
+void Quelloc::showCentred()
+{
+    // The platform window is made first, so that the border and title bar are known where the
+    // platform can tell them, and the whole frame is centred, not only the client area.
+    create();
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+    showNormal();
+}
+
+void Quelloc::onHelpClicked()
+{
 }

@@ -1,12 +1,56 @@
-// The main window.
+// The main window: the card number box, the Validate button, the verdict and brand boxes, the
+// logo row with its highlight frames, the valid mark, the link label and the Help menu.
 #pragma once
 
 #include <QMainWindow>
+
+#include <array>
+
+class NumberBox;
+class OutlineShape;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 class Quelloc : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    // Builds the window at its design size, with every control in its start state: the boxes
+    // empty, the highlight frames and the valid mark hidden, the focus due in the number box.
     explicit Quelloc(QWidget* parent = nullptr);
+
+    // Places the window in the middle of its screen and shows it in its normal state.
+    void showCentred();
+
+private:
+    void createControls(QWidget* clientArea);
+    void onHelpClicked();
+
+    // Named as the design names them; each is also the control's objectName.
+    QLabel* CreditCardNumber = nullptr;
+    NumberBox* CCNum = nullptr;
+    QPushButton* Check = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* CType = nullptr;
+    QLineEdit* Result = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    QLabel* Image5 = nullptr;
+    QLabel* Image6 = nullptr;
+    OutlineShape* Shape1 = nullptr;
+    OutlineShape* Shape2 = nullptr;
+    OutlineShape* Shape3 = nullptr;
+    OutlineShape* Shape4 = nullptr;
+    OutlineShape* Shape5 = nullptr;
+    OutlineShape* Shape6 = nullptr;
+    QLabel* Image7 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* LblLink = nullptr;
+    QAction* Help = nullptr;
 };
