@@ -6,6 +6,8 @@
 #include "main_window/number_box.h"
 #include "main_window/outline_shape.h"
 
+#include "validation/card_validation.h"
+
 #include <QAction>
 #include <QFile>
 #include <QFontDatabase>
@@ -14,6 +16,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -24,6 +29,17 @@ constexpr QColor kNumberBoxColor = colorFromBgr(0x00FFFFFF);
 constexpr QColor kBrandBoxColor = colorFromBgr(0x00E0E0E0);
 constexpr QColor kResultBoxColor = colorFromBgr(0x0000FFFF);
 constexpr QColor kShapeColor = colorFromBgr(0x00FFC0C0);
+
+// The brand box's text for each brand code from 1 to 6; every other code reads "Invalid".
+constexpr std::array<const char*, 6> kBrandNames{
+    "Visa", "Master", "Discover", "American Express", "Diners Club", "JCB",
+};
+constexpr auto kValid = "Valid";
+constexpr auto kInvalid = "Invalid";
+
+constexpr qint16 kCarriageReturn = 13;
+// A click into a number box holding more characters than this empties it.
+constexpr qsizetype kClickClearsBeyondLength = 16;
 
 constexpr auto kIconPath = ":/images/quelloc.ico";
 constexpr auto kTickPath = ":/images/tick.bmp";
@@ -172,6 +188,11 @@ void Quelloc::createControls(QWidget* clientArea)
     LblLink = makeLabel(clientArea, QLatin1String(kLinkCaption), Qt::AlignHCenter);
     place(LblLink, QStringLiteral("LblLink"), kLblLinkTwips);
 
+    connect(CCNum, &QLineEdit::textChanged, this, &Quelloc::onCCNumChanged);
+    connect(CCNum, &NumberBox::clicked, this, &Quelloc::onCCNumClicked);
+    connect(CCNum, &NumberBox::keyPress, this, &Quelloc::onCCNumKeyPress);
+    connect(Check, &QPushButton::clicked, this, &Quelloc::onCheckClicked);
+
     // Only the number box, the button and the two result boxes take the focus, in this order.
     setTabOrder(CCNum, Check);
     setTabOrder(Check, Result);
@@ -187,6 +208,71 @@ void Quelloc::showCentred()
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());
     showNormal();
+}
+
+std::array<OutlineShape*, 6> Quelloc::shapes() const
+{
+    return {Shape1, Shape2, Shape3, Shape4, Shape5, Shape6};
+}
+
+void Quelloc::onCheckClicked()
+{
+    // The tests run on a copy without separators; the box keeps its text as typed.
+    std::u16string number = CCNum->text().toStdU16String();
+    validation::removeSeparators(number);
+
+    Result->setText(QLatin1String(validation::ValidateMod10(number) == 0 ? kValid : kInvalid));
+
+    const validation::CardTypeCode brand = validation::ValidateCCNumber(number);
+    const bool known = brand >= 1 && brand <= 6;
+    CType->setText(QLatin1String(known ? kBrandNames[static_cast<std::size_t>(brand - 1)] : kInvalid));
+    const std::array<OutlineShape*, 6> frames = shapes();
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i]->setVisible(known && i == static_cast<std::size_t>(brand - 1));
+
+    CCNum->setFocus();
+    CCNum->setSelection(0, static_cast<int>(CCNum->text().size()));
+
+    // The mark reads what is on screen: the verdict's text and whether any frame is shown.
+    const bool anyFrameShown =
+        std::any_of(frames.begin(), frames.end(), [](const OutlineShape* frame) { return !frame->isHidden(); });
+    const bool validMark = Result->text() == QLatin1String(kValid) && anyFrameShown;
+    Image7->setVisible(validMark);
+    Label3->setVisible(validMark);
+}
+
+void Quelloc::onCCNumChanged()
+{
+    // With one character or none left, the last results no longer belong on screen; with more,
+    // they stay until the next validation.
+    if (CCNum->text().size() > 1)
+        return;
+    CType->setText(QString());
+    Result->setText(QString());
+    for (OutlineShape* frame : shapes())
+        frame->hide();
+    Image7->hide();
+    Label3->hide();
+}
+
+void Quelloc::onCCNumClicked()
+{
+    if (CCNum->text().size() <= kClickClearsBeyondLength)
+        return;
+    // Emptying the box runs the change rule inside this write, so the frames and the valid mark
+    // are hidden before the two boxes are written here.
+    CCNum->setText(QString());
+    CType->setText(QString());
+    Result->setText(QString());
+}
+
+void Quelloc::onCCNumKeyPress(qint16& keyAscii)
+{
+    // The action runs before the carriage return reaches the box, which adds nothing for it.
+    if (CCNum->text().isEmpty())
+        return;
+    if (keyAscii == kCarriageReturn)
+        onCheckClicked();
 }
 
 void Quelloc::onHelpClicked()

@@ -27,6 +27,13 @@ public:
 
 private:
     void createControls(QWidget* clientArea);
+    std::array<OutlineShape*, 6> shapes() const;
+
+    // The Validate action; Enter in the number box runs it too, as a direct call.
+    void onCheckClicked();
+    void onCCNumChanged();
+    void onCCNumClicked();
+    void onCCNumKeyPress(qint16& keyAscii);
     void onHelpClicked();
 
     // Named as the design names them; each is also the control's objectName.

@@ -1,8 +1,19 @@
-// The card number box: a single-line text box whose click and typed characters the window sees
-// as events of their own.
+// The card number box: a single-line text box whose clicks and typed characters the window sees
+// as events of their own. Its change event is QLineEdit::textChanged, which Qt raises inside the
+// write when the program sets a different text.
 #pragma once
 
 #include <QLineEdit>
+
+#include <optional>
+
+// The character code that a key press types, as the desktop reports typed characters: Enter and
+// Return type 13, Backspace 8, Escape 27, Ctrl with a letter its control character (Ctrl+A is 1).
+// Delete, Alt with a key and keys that type nothing (arrows, function keys, modifiers alone)
+// give no code. Otherwise the code is the first UTF-16 unit of `text`. The key and modifiers
+// decide where X11 and synthetic events disagree on `text` (Delete, Ctrl with a letter).
+std::optional<qint16> typedCharacterCode(int key, Qt::KeyboardModifiers modifiers,
+                                         const QString& text);
 
 class NumberBox : public QLineEdit
 {
@@ -11,4 +22,21 @@ class NumberBox : public QLineEdit
 public:
     // An empty box with no limit on its length.
     explicit NumberBox(QWidget* parent);
+
+signals:
+    // A click into the box with the left mouse button, raised once the button is released.
+    void clicked();
+
+    // Raised for every key that types a character, before the character reaches the box, with
+    // its code. Handlers run directly and may change `keyAscii`; the box then receives the code
+    // as they leave it (0 drops the key). Keys that type no character raise nothing.
+    void keyPress(qint16& keyAscii);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_leftPressedInside = false;
 };

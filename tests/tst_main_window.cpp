@@ -1,8 +1,10 @@
 // Drives the real main window: its frame, its controls and pictures.
 #include "main_window/bgr_color.h"
 #include "main_window/main_window.h"
+#include "main_window/number_box.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -39,7 +42,29 @@ private slots:
     void tabVisitsFourControlsInACircle();
     void resizingMovesNothing();
 
+    void characterCodeFromKey_data();
+    void characterCodeFromKey();
+    void keyPressSeesTypedCharactersOnly();
+    void keyPressHandlerDecidesTheCharacter();
+
+    void validateShowsVerdictBrandFrameAndMark_data();
+    void validateShowsVerdictBrandFrameAndMark();
+    void brandSwitchesAndTypingOverClears();
+    void editAfterValidation_data();
+    void editAfterValidation();
+    void deletingDownToOneCharacterClears();
+    void clickIntoNumberBox_data();
+    void clickIntoNumberBox();
+    void clickClearsFramesBeforeItWritesTheBoxes();
+    void enterValidatesInsideTheKeyPress();
+    void enterInEmptyBoxDoesNothing();
+    void enterTwiceValidatesTwice();
+
 private:
+    // What the results on screen show, in one line: verdict, brand, shown frames, valid mark.
+    QString shownResults() const;
+    void validate(const QString& trigger);
+
     template <typename T = QWidget>
     T* control(const char* name) const
     {
@@ -51,6 +76,30 @@ private:
 
     std::unique_ptr<Quelloc> m_window;
 };
+
+QString TestMainWindow::shownResults() const
+{
+    QStringList frames;
+    for (int i = 1; i <= 6; ++i) {
+        if (control(qPrintable(QStringLiteral("Shape%1").arg(i)))->isVisible())
+            frames << QStringLiteral("Shape%1").arg(i);
+    }
+    const bool tick = control("Image7")->isVisible();
+    const bool words = control("Label3")->isVisible();
+    const QString mark = tick != words ? QStringLiteral("half shown") : tick ? QStringLiteral("mark")
+                                                                            : QStringLiteral("no mark");
+    return QStringLiteral("%1 | %2 | %3 | %4")
+        .arg(control<QLineEdit>("Result")->text(), control<QLineEdit>("CType")->text(),
+             frames.isEmpty() ? QStringLiteral("no frame") : frames.join(QLatin1Char(',')), mark);
+}
+
+void TestMainWindow::validate(const QString& trigger)
+{
+    if (trigger == QLatin1String("Enter"))
+        QTest::keyClick(control("CCNum"), Qt::Key_Return);
+    else
+        QTest::mouseClick(control("Check"), Qt::LeftButton);
+}
 
 void TestMainWindow::init()
 {
@@ -317,6 +366,332 @@ void TestMainWindow::resizingMovesNothing()
         QCOMPARE(clientArea->pos(), QPoint(0, m_window->menuBar()->height()));
     }
     QVERIFY(m_window->findChildren<QScrollBar*>().isEmpty());
+}
+
+void TestMainWindow::characterCodeFromKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code"); // -1: the key types no character
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("digit") << int(Qt::Key_4) << none << "4" << 52;
+    QTest::newRow("blank") << int(Qt::Key_Space) << none << " " << 32;
+    QTest::newRow("dash") << int(Qt::Key_Minus) << none << "-" << 45;
+    QTest::newRow("capital letter") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                    << "A" << 65;
+    QTest::newRow("accented letter") << int(Qt::Key_Eacute) << none << "\u00e9" << 0xe9;
+    QTest::newRow("Return") << int(Qt::Key_Return) << none << "\r" << 13;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << "\r" << 13;
+    QTest::newRow("Return without text") << int(Qt::Key_Return) << none << "" << 13;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << 8;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << "\x1b" << 27;
+    QTest::newRow("Delete under X11") << int(Qt::Key_Delete) << none << "\x7f" << -1;
+    QTest::newRow("Delete under Qt Test") << int(Qt::Key_Delete) << none << "" << -1;
+    QTest::newRow("Ctrl+A under X11") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                      << "\x01" << 1;
+    QTest::newRow("Ctrl+A under Qt Test")
+        << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << "a" << 1;
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ControlModifier) << "z"
+                            << 26;
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier) << "a" << -1;
+    QTest::newRow("AltGr as Ctrl+Alt")
+        << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
+        << "\u20ac" << 0x20ac;
+    QTest::newRow("Left arrow") << int(Qt::Key_Left) << none << "" << -1;
+    QTest::newRow("F1") << int(Qt::Key_F1) << none << "" << -1;
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << "" << -1;
+    QTest::newRow("Shift alone") << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                 << "" << -1;
+}
+
+void TestMainWindow::characterCodeFromKey()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    const std::optional<qint16> typed = typedCharacterCode(key, modifiers, text);
+    QCOMPARE(typed.has_value() ? int(*typed) : -1, code);
+}
+
+void TestMainWindow::keyPressSeesTypedCharactersOnly()
+{
+    auto* box = control<NumberBox>("CCNum");
+    QList<int> codes;
+    QStringList textsSeen;
+    connect(box, &NumberBox::keyPress, this, [&](qint16& keyAscii) {
+        codes << keyAscii;
+        textsSeen << box->text();
+    });
+    QTest::keyClicks(box, QStringLiteral("4 1"));
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_F5);
+    QCOMPARE(codes, (QList<int>{52, 32, 49, 8, 1}));
+    // Each is seen before its character reaches the box.
+    QCOMPARE(textsSeen, (QStringList{"", "4", "4 ", "4 ", "4"}));
+    QCOMPARE(box->text(), QStringLiteral("4"));
+    QCOMPARE(box->selectedText(), QStringLiteral("4"));
+}
+
+void TestMainWindow::keyPressHandlerDecidesTheCharacter()
+{
+    auto* box = control<NumberBox>("CCNum");
+    connect(box, &NumberBox::keyPress, this, [](qint16& keyAscii) {
+        if (keyAscii == 'a')
+            keyAscii = 'b';
+        else if (keyAscii == 'x')
+            keyAscii = 0;
+    });
+    QTest::keyClicks(box, QStringLiteral("axa1x"));
+    QCOMPARE(box->text(), QStringLiteral("bb1"));
+}
+
+void TestMainWindow::validateShowsVerdictBrandFrameAndMark_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    const struct
+    {
+        const char* name;
+        const char* typed;
+        const char* shown;
+    } rows[] = {
+        {"Visa", "4111111111111111", "Valid | Visa | Shape1 | mark"},
+        {"Visa in groups of blanks", "4111 1111 1111 1111", "Valid | Visa | Shape1 | mark"},
+        {"Visa in groups of dashes", "4111-1111-1111-1111", "Valid | Visa | Shape1 | mark"},
+        {"Visa with runs of both, before and after", " -4111 - 1111--1111  1111- ",
+         "Valid | Visa | Shape1 | mark"},
+        {"Master", "5555555555554444", "Valid | Master | Shape2 | mark"},
+        {"Discover", "6011111111111117", "Valid | Discover | Shape3 | mark"},
+        {"American Express", "3782 822463 10005", "Valid | American Express | Shape4 | mark"},
+        {"Diners Club", "30569309025904", "Valid | Diners Club | Shape5 | mark"},
+        {"JCB", "3530111333300000", "Valid | JCB | Shape6 | mark"},
+        {"check digit fails", "4111111111111112", "Invalid | Invalid | no frame | no mark"},
+        {"passes, no brand's prefix", "0", "Valid | Invalid | no frame | no mark"},
+        {"passes, Visa prefix, 14 digits", "41111111111114", "Valid | Invalid | no frame | no mark"},
+        {"dots are not separators", "4111.1111.1111.1111", "Invalid | Invalid | no frame | no mark"},
+        {"only blanks and dashes", " - -", "Valid | Invalid | no frame | no mark"},
+    };
+    for (const char* trigger : {"button", "Enter"}) {
+        for (const auto& row : rows)
+            QTest::addRow("%s, %s", row.name, trigger) << trigger << row.typed << row.shown;
+    }
+    QTest::newRow("empty box, button") << "button" << "" << "Valid | Invalid | no frame | no mark";
+}
+
+void TestMainWindow::validateShowsVerdictBrandFrameAndMark()
+{
+    QFETCH(QString, trigger);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    auto* box = control<NumberBox>("CCNum");
+    QSignalSpy clicks(control<QPushButton>("Check"), &QPushButton::clicked);
+    QTest::keyClicks(box, typed);
+
+    validate(trigger);
+    QCOMPARE(shownResults(), shown);
+    // The box keeps its text as typed and hands it back wholly selected.
+    QCOMPARE(box->text(), typed);
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->selectedText(), typed);
+    QCOMPARE(box->selectionStart(), typed.isEmpty() ? -1 : 0);
+    QCOMPARE(clicks.size(), trigger == QLatin1String("Enter") ? 0 : 1);
+}
+
+void TestMainWindow::brandSwitchesAndTypingOverClears()
+{
+    auto* box = control("CCNum");
+    QTest::keyClicks(box, QStringLiteral("4111111111111111"));
+    validate(QStringLiteral("button"));
+    QCOMPARE(shownResults(), QStringLiteral("Valid | Visa | Shape1 | mark"));
+
+    // The whole text is selected, so the first character typed replaces it.
+    QTest::keyClick(box, Qt::Key_5);
+    QCOMPARE(control<QLineEdit>("CCNum")->text(), QStringLiteral("5"));
+    QCOMPARE(shownResults(), QStringLiteral(" |  | no frame | no mark"));
+    QTest::keyClicks(box, QStringLiteral("555555555554444"));
+    validate(QStringLiteral("Enter"));
+    QCOMPARE(shownResults(), QStringLiteral("Valid | Master | Shape2 | mark"));
+
+    QTest::keyClicks(box, QStringLiteral("1234"));
+    validate(QStringLiteral("button"));
+    QCOMPARE(shownResults(), QStringLiteral("Invalid | Invalid | no frame | no mark"));
+}
+
+void TestMainWindow::editAfterValidation_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("type one character") << "type 7" << "7" << true;
+    QTest::newRow("paste two characters") << "paste 42" << "42" << false;
+    QTest::newRow("paste one character") << "paste 4" << "4" << true;
+    // QLineEdit would stop at 32767 characters; the box has no limit.
+    const QString long40k = QStringLiteral("4111 1111 ").repeated(4000);
+    QTest::newRow("paste 40,000 characters") << "paste " + long40k << long40k << false;
+    QTest::newRow("Backspace") << "Backspace" << "" << true;
+    QTest::newRow("Delete") << "Delete" << "" << true;
+    QTest::newRow("cut") << "cut" << "" << true;
+}
+
+void TestMainWindow::editAfterValidation()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(bool, cleared);
+    auto* box = control<QLineEdit>("CCNum");
+    QTest::keyClicks(box, QStringLiteral("4111 1111 1111 1111"));
+    validate(QStringLiteral("Enter"));
+    const QString validated = shownResults();
+
+    if (edit.startsWith(QLatin1String("type ")))
+        QTest::keyClicks(box, edit.mid(5));
+    else if (edit.startsWith(QLatin1String("paste "))) {
+        QGuiApplication::clipboard()->setText(edit.mid(6));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (edit == QLatin1String("cut"))
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    else
+        QTest::keyClick(box, edit == QLatin1String("Delete") ? Qt::Key_Delete : Qt::Key_Backspace);
+
+    QCOMPARE(box->text(), text);
+    QCOMPARE(shownResults(), cleared ? QStringLiteral(" |  | no frame | no mark") : validated);
+}
+
+void TestMainWindow::deletingDownToOneCharacterClears()
+{
+    auto* box = control<QLineEdit>("CCNum");
+    QTest::keyClicks(box, QStringLiteral("4111111111111111"));
+    validate(QStringLiteral("Enter"));
+    QTest::keyClick(box, Qt::Key_End);
+    const QString validated = QStringLiteral("Valid | Visa | Shape1 | mark");
+    while (box->text().size() > 2) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(shownResults(), validated);
+    }
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(shownResults(), QStringLiteral(" |  | no frame | no mark"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(shownResults(), QStringLiteral(" |  | no frame | no mark"));
+    // Growing again from one character to two keeps the screen as it is.
+    QTest::keyClicks(box, QStringLiteral("41"));
+    QCOMPARE(shownResults(), QStringLiteral(" |  | no frame | no mark"));
+}
+
+void TestMainWindow::clickIntoNumberBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("validated");
+    QTest::addColumn<bool>("emptied");
+    QTest::newRow("empty") << "" << false << false;
+    QTest::newRow("a few characters") << "41" << false << false;
+    QTest::newRow("16 characters, validated") << "4111111111111111" << true << false;
+    QTest::newRow("17 characters, validated") << "41111111111111111" << true << true;
+    QTest::newRow("17 characters, not validated") << "41111111111111111" << false << true;
+    QTest::newRow("19 grouped, validated") << "4111 1111 1111 1111" << true << true;
+    QTest::newRow("19 grouped, not validated") << "4111-1111-1111-1111" << false << true;
+}
+
+void TestMainWindow::clickIntoNumberBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, validated);
+    QFETCH(bool, emptied);
+    auto* box = control<QLineEdit>("CCNum");
+    QTest::keyClicks(box, typed);
+    if (validated)
+        validate(QStringLiteral("button"));
+    const QString before = shownResults();
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, box->height() / 2));
+    QCOMPARE(box->text(), emptied ? QString() : typed);
+    QCOMPARE(shownResults(), emptied ? QStringLiteral(" |  | no frame | no mark") : before);
+}
+
+void TestMainWindow::clickClearsFramesBeforeItWritesTheBoxes()
+{
+    auto* box = control<QLineEdit>("CCNum");
+    QTest::keyClicks(box, QStringLiteral("4111 1111 1111 1111"));
+    validate(QStringLiteral("button"));
+
+    QStringList writes;
+    for (const char* name : {"CType", "Result"}) {
+        connect(control<QLineEdit>(name), &QLineEdit::textChanged, this, [&writes, name] {
+            writes << QLatin1String(name);
+        });
+    }
+    struct HideLogger : QObject
+    {
+        QStringList* log = nullptr;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide)
+                *log << QStringLiteral("hide ") + watched->objectName();
+            return false;
+        }
+    } logger;
+    logger.log = &writes;
+    for (const char* name : {"Shape1", "Image7", "Label3"})
+        control(name)->installEventFilter(&logger);
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, box->height() / 2));
+    // Emptying the box ran the change rule at once, in its order of writes; the click's own
+    // writes of the two boxes then find them empty already.
+    QCOMPARE(writes,
+             (QStringList{"CType", "Result", "hide Shape1", "hide Image7", "hide Label3"}));
+    QCOMPARE(shownResults(), QStringLiteral(" |  | no frame | no mark"));
+}
+
+void TestMainWindow::enterValidatesInsideTheKeyPress()
+{
+    auto* box = control<QLineEdit>("CCNum");
+    QTest::keyClicks(box, QStringLiteral("7"));
+    QSignalSpy changes(box, &QLineEdit::textChanged);
+    QSignalSpy clicks(control<QPushButton>("Check"), &QPushButton::clicked);
+    QString shownWhenReturnReachedTheBox;
+    connect(box, &QLineEdit::returnPressed, this,
+            [&] { shownWhenReturnReachedTheBox = shownResults(); });
+
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(shownWhenReturnReachedTheBox, QStringLiteral("Invalid | Invalid | no frame | no mark"));
+    QCOMPARE(box->text(), QStringLiteral("7"));
+    QCOMPARE(box->selectedText(), QStringLiteral("7"));
+    QVERIFY(box->hasFocus());
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(clicks.size(), 0);
+}
+
+void TestMainWindow::enterInEmptyBoxDoesNothing()
+{
+    auto* box = control<QLineEdit>("CCNum");
+    QSignalSpy returns(box, &QLineEdit::returnPressed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(shownResults(), QStringLiteral(" |  | no frame | no mark"));
+    QCOMPARE(box->text(), QString());
+    // The carriage return still reached the box.
+    QCOMPARE(returns.size(), 2);
+}
+
+void TestMainWindow::enterTwiceValidatesTwice()
+{
+    auto* box = control<QLineEdit>("CCNum");
+    QTest::keyClicks(box, QStringLiteral("3782-822463-10005"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(shownResults(), QStringLiteral("Valid | American Express | Shape4 | mark"));
+    box->deselect();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(shownResults(), QStringLiteral("Valid | American Express | Shape4 | mark"));
+    QCOMPARE(box->selectedText(), QStringLiteral("3782-822463-10005"));
 }
 
 QTEST_MAIN(TestMainWindow)
