@@ -6,6 +6,7 @@
 #include "main_window/number_box.h"
 #include "main_window/outline_shape.h"
 
+#include "splash_window/splash_window.h"
 #include "validation/card_validation.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -24,11 +26,15 @@ namespace {
 
 // The link label shows the caption; a click opens the address. Neither is derived from the other.
 constexpr auto kLinkCaption = "www.tarnwell.example ";
+constexpr auto kLinkAddress = "http://www.tarnwell.example/";
+constexpr auto kLinkOperation = "open";
 
 constexpr QColor kNumberBoxColor = colorFromBgr(0x00FFFFFF);
 constexpr QColor kBrandBoxColor = colorFromBgr(0x00E0E0E0);
 constexpr QColor kResultBoxColor = colorFromBgr(0x0000FFFF);
 constexpr QColor kShapeColor = colorFromBgr(0x00FFC0C0);
+constexpr QColor kLinkHoverColor = colorFromBgr(0x00FF0000);
+constexpr QColor kLinkPlainColor = colorFromBgr(0x00000000);
 
 // The brand box's text for each brand code from 1 to 6; every other code reads "Invalid".
 constexpr std::array<const char*, 6> kBrandNames{
@@ -93,7 +99,7 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, Qt::Alignment horizon
     auto* label = new QLabel(caption, parent);
     label->setFont(tahoma(kLabelFontPoints, false));
     label->setAlignment(horizontal | Qt::AlignTop);
-    // Captions are plain text: no markup, no mnemonic.
+    // Captions are shown as written, never read as markup.
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -108,6 +114,8 @@ QLabel* makePicture(QWidget* parent, const char* path)
 }
 
 } // namespace
+
+Quelloc::~Quelloc() = default;
 
 Quelloc::Quelloc(QWidget* parent)
     : QMainWindow(parent)
@@ -130,6 +138,18 @@ Quelloc::Quelloc(QWidget* parent)
     clientArea->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(clientArea);
     createControls(clientArea);
+    m_clientArea = clientArea;
+
+    // Mouse moves: the bare surface and the link label react; every other control takes the
+    // moves over it and keeps them from reaching the surface, whether or not it tracks them.
+    // The frames are transparent to the mouse and hidden controls are never hit, so moves over
+    // either reach the surface.
+    clientArea->setMouseTracking(true);
+    clientArea->installEventFilter(this);
+    for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->setAttribute(Qt::WA_NoMousePropagation);
+    LblLink->setMouseTracking(true);
+    LblLink->installEventFilter(this);
 
     const QSize client(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
@@ -210,6 +230,45 @@ void Quelloc::showCentred()
     showNormal();
 }
 
+void Quelloc::setLinkOpener(shell::Opener opener)
+{
+    m_openLink = opener;
+}
+
+frmSplashcc* Quelloc::splashWindow() const
+{
+    return m_frmSplashcc.get();
+}
+
+bool Quelloc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_clientArea && event->type() == QEvent::MouseMove) {
+        onQuellocMouseMove();
+    } else if (watched == LblLink) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            onLblLinkMouseMove();
+            break;
+        case QEvent::MouseButtonPress:
+            m_linkPressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+            break;
+        case QEvent::MouseButtonRelease: {
+            // A click is a left press and release, both on the label.
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool click = m_linkPressed && mouse->button() == Qt::LeftButton
+                               && LblLink->rect().contains(mouse->position().toPoint());
+            m_linkPressed = false;
+            if (click)
+                onLblLinkClicked();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 std::array<OutlineShape*, 6> Quelloc::shapes() const
 {
     return {Shape1, Shape2, Shape3, Shape4, Shape5, Shape6};
@@ -275,6 +334,37 @@ void Quelloc::onCCNumKeyPress(qint16& keyAscii)
         onCheckClicked();
 }
 
+void Quelloc::onLblLinkClicked()
+{
+    // Only the fixed address ever reaches the shell, and its outcome is not used.
+    m_openLink(static_cast<std::uintptr_t>(winId()), kLinkOperation, kLinkAddress);
+}
+
+void Quelloc::onLblLinkMouseMove()
+{
+    // Each move writes the whole look, whatever the label showed before.
+    QFont font = LblLink->font();
+    font.setUnderline(true);
+    LblLink->setFont(font);
+    QPalette palette = LblLink->palette();
+    palette.setColor(QPalette::WindowText, kLinkHoverColor);
+    LblLink->setPalette(palette);
+}
+
+void Quelloc::onQuellocMouseMove()
+{
+    QFont font = LblLink->font();
+    font.setUnderline(false);
+    LblLink->setFont(font);
+    // A fixed black, not the desktop's label colour: once plain, the label stays black.
+    QPalette palette = LblLink->palette();
+    palette.setColor(QPalette::WindowText, kLinkPlainColor);
+    LblLink->setPalette(palette);
+}
+
 void Quelloc::onHelpClicked()
 {
+    if (!m_frmSplashcc)
+        m_frmSplashcc = std::make_unique<frmSplashcc>();
+    m_frmSplashcc->show();
 }

@@ -2,9 +2,12 @@
 // logo row with its highlight frames, the valid mark, the link label and the Help menu.
 #pragma once
 
+#include "main_window/shell_open.h"
+
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class NumberBox;
 class OutlineShape;
@@ -12,6 +15,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class frmSplashcc;
 
 class Quelloc : public QMainWindow
 {
@@ -21,9 +25,22 @@ public:
     // Builds the window at its design size, with every control in its start state: the boxes
     // empty, the highlight frames and the valid mark hidden, the focus due in the number box.
     explicit Quelloc(QWidget* parent = nullptr);
+    ~Quelloc() override;
 
     // Places the window in the middle of its screen and shows it in its normal state.
     void showCentred();
+
+    // Replaces what a click on the link label calls (the desktop's opener by default), so that
+    // tests can record the request instead of starting a browser.
+    void setLinkOpener(shell::Opener opener);
+
+    // The program's one splash window object: null until the first Help click, then the same
+    // object for the rest of the run.
+    frmSplashcc* splashWindow() const;
+
+protected:
+    // Routes mouse moves over the client area and the link label, and the link label's clicks.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls(QWidget* clientArea);
@@ -34,6 +51,9 @@ private:
     void onCCNumChanged();
     void onCCNumClicked();
     void onCCNumKeyPress(qint16& keyAscii);
+    void onLblLinkClicked();
+    void onLblLinkMouseMove();
+    void onQuellocMouseMove();
     void onHelpClicked();
 
     // Named as the design names them; each is also the control's objectName.
@@ -60,4 +80,9 @@ private:
     QLabel* Label3 = nullptr;
     QLabel* LblLink = nullptr;
     QAction* Help = nullptr;
+
+    QWidget* m_clientArea = nullptr;
+    bool m_linkPressed = false;
+    shell::Opener m_openLink = shell::openWithDesktop;
+    std::unique_ptr<frmSplashcc> m_frmSplashcc;
 };

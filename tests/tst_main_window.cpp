@@ -2,6 +2,7 @@
 #include "main_window/bgr_color.h"
 #include "main_window/main_window.h"
 #include "main_window/number_box.h"
+#include "splash_window/splash_window.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,8 +16,29 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What reached the shell, one entry per request.
+struct ShellRequest
+{
+    std::uintptr_t owner;
+    std::string operation;
+    std::string address;
+};
+std::vector<ShellRequest> g_shellRequests;
+
+void recordShellRequest(std::uintptr_t owner, const char* operation, const char* address)
+{
+    g_shellRequests.push_back({owner, operation, address});
+}
+
+} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -60,7 +82,16 @@ private slots:
     void enterInEmptyBoxDoesNothing();
     void enterTwiceValidatesTwice();
 
+    void mouseMovesSetTheLinkLook_data();
+    void mouseMovesSetTheLinkLook();
+    void linkClickAsksTheShellOnce();
+    void helpShowsTheOneSplashWindow();
+
 private:
+    // The link label's look: "initial", "hover", "plain", or what is wrong with it.
+    QString linkLook() const;
+    void moveOver(const char* name, QPoint local = {-1, -1});
+
     // What the results on screen show, in one line: verdict, brand, shown frames, valid mark.
     QString shownResults() const;
     void validate(const QString& trigger);
@@ -91,6 +122,34 @@ QString TestMainWindow::shownResults() const
     return QStringLiteral("%1 | %2 | %3 | %4")
         .arg(control<QLineEdit>("Result")->text(), control<QLineEdit>("CType")->text(),
              frames.isEmpty() ? QStringLiteral("no frame") : frames.join(QLatin1Char(',')), mark);
+}
+
+QString TestMainWindow::linkLook() const
+{
+    auto* link = control<QLabel>("LblLink");
+    const QFont font = link->font();
+    if (font.weight() != QFont::Normal || font.pointSizeF() != 9.75 || font.italic())
+        return QStringLiteral("font changed");
+    if (link->text() != QLatin1String("www.tarnwell.example ") || link->cursor().shape() != Qt::ArrowCursor)
+        return QStringLiteral("caption or pointer changed");
+    const QPalette palette = link->palette();
+    if (!palette.isBrushSet(QPalette::Active, QPalette::WindowText))
+        return font.underline() ? QStringLiteral("underlined default colour") : QStringLiteral("initial");
+    const QColor color = palette.color(QPalette::WindowText);
+    if (font.underline() && color == QColor(0, 0, 255))
+        return QStringLiteral("hover");
+    if (!font.underline() && color == QColor(0, 0, 0))
+        return QStringLiteral("plain");
+    return QStringLiteral("underline %1, colour %2").arg(font.underline()).arg(color.name());
+}
+
+// Moves the pointer through the window's own dispatch, so the widget under it gets the move.
+void TestMainWindow::moveOver(const char* name, QPoint local)
+{
+    QWidget* target = name ? control(name) : m_window->centralWidget();
+    if (local == QPoint(-1, -1))
+        local = target->rect().center();
+    QTest::mouseMove(m_window->windowHandle(), target->mapTo(m_window.get(), local));
 }
 
 void TestMainWindow::validate(const QString& trigger)
@@ -692,6 +751,122 @@ void TestMainWindow::enterTwiceValidatesTwice()
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(shownResults(), QStringLiteral("Valid | American Express | Shape4 | mark"));
     QCOMPARE(box->selectedText(), QStringLiteral("3782-822463-10005"));
+}
+
+void TestMainWindow::mouseMovesSetTheLinkLook_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<QString>("look");
+
+    QTest::newRow("label") << "" << "LblLink" << "hover";
+    QTest::newRow("surface") << "" << "surface" << "plain";
+    QTest::newRow("surface after the label") << "LblLink" << "surface" << "plain";
+    QTest::newRow("label after the surface") << "surface" << "LblLink" << "hover";
+    QTest::newRow("hidden valid mark") << "LblLink" << "Image7" << "plain";
+    QTest::newRow("hidden frame's band above its logo") << "LblLink" << "Shape3 band" << "plain";
+    QTest::newRow("shown frame's band above its logo") << "validated, LblLink" << "Shape1 band" << "plain";
+    QTest::newRow("shown valid mark") << "validated, LblLink" << "Image7" << "hover";
+    QTest::newRow("shown valid mark words") << "validated, LblLink" << "Label3" << "hover";
+    for (const char* name : {"CCNum", "Check", "CType", "Result", "CreditCardNumber", "Label1",
+                             "Label2", "Image1", "Image6"}) {
+        QTest::addRow("%s after the label", name) << "LblLink" << name << "hover";
+        QTest::addRow("%s after the surface", name) << "surface" << name << "plain";
+    }
+    QTest::newRow("number box before any look") << "" << "CCNum" << "initial";
+    QTest::newRow("logo before any look") << "" << "Image2" << "initial";
+}
+
+void TestMainWindow::mouseMovesSetTheLinkLook()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, over);
+    QFETCH(QString, look);
+    QCOMPARE(linkLook(), QStringLiteral("initial"));
+    if (before.startsWith(QLatin1String("validated"))) {
+        QTest::keyClicks(control("CCNum"), QStringLiteral("4111111111111111"));
+        validate(QStringLiteral("Enter"));
+    }
+    // The right-hand top corner of the client area is bare surface.
+    const QPoint bareSurface(450, 5);
+    if (before.endsWith(QLatin1String("LblLink")))
+        moveOver("LblLink");
+    else if (before == QLatin1String("surface"))
+        moveOver(nullptr, bareSurface);
+
+    if (over == QLatin1String("surface"))
+        moveOver(nullptr, bareSurface);
+    else if (over.endsWith(QLatin1String(" band")))
+        moveOver(qPrintable(over.section(QLatin1Char(' '), 0, 0)), QPoint(30, 5));
+    else
+        moveOver(qPrintable(over));
+    QCOMPARE(linkLook(), look);
+}
+
+void TestMainWindow::linkClickAsksTheShellOnce()
+{
+    g_shellRequests.clear();
+    m_window->setLinkOpener(recordShellRequest);
+    auto* box = control<QLineEdit>("CCNum");
+    QTest::keyClicks(box, QStringLiteral("5555 5555 5555 4444"));
+    validate(QStringLiteral("Enter"));
+    const QString results = shownResults();
+    const QPoint onLink = control("LblLink")->mapTo(m_window.get(), QPoint(20, 8));
+
+    QTest::mouseMove(m_window->windowHandle(), onLink);
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, onLink);
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, onLink);
+    QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {}, onLink);
+
+    QCOMPARE(g_shellRequests.size(), std::size_t(2));
+    for (const ShellRequest& request : g_shellRequests) {
+        QCOMPARE(request.owner, std::uintptr_t(m_window->winId()));
+        QCOMPARE(request.operation, std::string("open"));
+        QCOMPARE(request.address, std::string("http://www.tarnwell.example/"));
+    }
+    QCOMPARE(linkLook(), QStringLiteral("hover"));
+    QCOMPARE(shownResults(), results);
+    QCOMPARE(box->text(), QStringLiteral("5555 5555 5555 4444"));
+    QCOMPARE(box->selectedText(), box->text());
+    QCOMPARE(QApplication::focusWidget(), box);
+}
+
+void TestMainWindow::helpShowsTheOneSplashWindow()
+{
+    QMenuBar* menuBar = m_window->menuBar();
+    QAction* help = menuBar->actions().first();
+    QTest::keyClicks(control("CCNum"), QStringLiteral("4111111111111111"));
+    validate(QStringLiteral("button"));
+    const QString results = shownResults();
+    QCOMPARE(m_window->splashWindow(), nullptr);
+
+    // Choosing Help on the menu bar runs its click at once; no menu drops down.
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(help).center());
+    frmSplashcc* splash = m_window->splashWindow();
+    QVERIFY(splash);
+    QPointer<QWidget> first = splash->window();
+    QVERIFY(first && first->isVisible());
+    QCOMPARE(first->parentWidget(), nullptr);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+    // A click while it is open neither opens another nor moves it.
+    const QPoint place = first->pos();
+    first->move(place + QPoint(7, 7));
+    help->trigger();
+    QCOMPARE(m_window->splashWindow(), splash);
+    QCOMPARE(splash->window(), first.data());
+    QCOMPARE(first->pos(), place + QPoint(7, 7));
+
+    // Dismissed and asked for again, the same object opens a fresh window, any number of times.
+    for (int round = 0; round < 3; ++round) {
+        splash->window()->close();
+        QTRY_COMPARE(splash->window(), nullptr);
+        help->trigger();
+        QCOMPARE(m_window->splashWindow(), splash);
+        QVERIFY(splash->window() && splash->window()->isVisible());
+    }
+    QCOMPARE(shownResults(), results);
+    QVERIFY(m_window->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)
