@@ -37,6 +37,11 @@ constexpr DoubledDigit doubled(unsigned digit)
 // What one pair's doubled position adds in all, for texts short enough to skip overflow tests.
 constexpr std::array<int, 10> kDoubledSum = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
 
+// Up to this length separators are removed by the plain loop; see removeSeparators().
+constexpr std::size_t kPredictableLength = 64;
+
+constexpr auto isSeparator = [](char16_t c) { return c == u'-' || c == u' '; };
+
 std::int16_t verdict(int sum)
 {
     return sum % 10 == 0 ? 0 : -1;
@@ -44,20 +49,23 @@ std::int16_t verdict(int sum)
 
 std::int16_t shortTextMod10(const char16_t* text, std::size_t length)
 {
-    int sum = 0;
-    int doubledSum = 0; // carried over from the last doubled position that held a digit
+    // Two sums, so that the additions of the single and the doubled positions do not wait for
+    // each other; without overflow the order of the additions does not matter.
+    int singleSum = 0;
+    int doubledSum = 0;
+    int carried = 0; // what the last doubled position that held a digit adds
     for (std::size_t p = length; p >= 2; p -= 2) {
-        if (const unsigned single = digitValue(text[p - 1]); single < 10)
-            sum += static_cast<int>(single);
-        if (const unsigned twice = digitValue(text[p - 2]); twice < 10)
-            doubledSum = kDoubledSum[twice];
-        sum += doubledSum;
+        const unsigned single = digitValue(text[p - 1]);
+        singleSum += single < 10 ? static_cast<int>(single) : 0;
+        const unsigned twice = digitValue(text[p - 2]);
+        carried = twice < 10 ? kDoubledSum[twice] : carried;
+        doubledSum += carried;
     }
     if (length % 2 == 1) {
-        if (const unsigned single = digitValue(text[0]); single < 10)
-            sum += static_cast<int>(single);
+        const unsigned single = digitValue(text[0]);
+        singleSum += single < 10 ? static_cast<int>(single) : 0;
     }
-    return verdict(sum);
+    return verdict(singleSum + doubledSum);
 }
 
 // The same walk with every addition held to kMaxSum on its own: one that would pass it is
@@ -134,7 +142,40 @@ std::int16_t ValidateMod10(const std::u16string& strCCNumber)
 
 void removeSeparators(std::u16string& text)
 {
-    std::erase_if(text, [](char16_t c) { return c == u'-' || c == u' '; });
+    // A typed card number is short and has its separators at the same places from number to
+    // number, which the branch predictor learns; there the plain loop is the fastest.
+    if (text.size() <= kPredictableLength) {
+        std::erase_if(text, isSeparator);
+        return;
+    }
+    // In a long paste separators come anywhere, and a branch on each character would be
+    // mispredicted often. Instead every character is written and the write position moves on
+    // only past one that stays; four at a time, since the loop's own overhead is a large share.
+    char16_t* const begin = text.data();
+    const std::size_t length = text.size();
+    const char16_t* const firstSeparator = std::find_if(begin, begin + length, isSeparator);
+    std::size_t in = static_cast<std::size_t>(firstSeparator - begin);
+    std::size_t out = in;
+    for (; in + 4 <= length; in += 4) {
+        const char16_t c0 = begin[in];
+        const char16_t c1 = begin[in + 1];
+        const char16_t c2 = begin[in + 2];
+        const char16_t c3 = begin[in + 3];
+        begin[out] = c0;
+        out += isSeparator(c0) ? 0 : 1;
+        begin[out] = c1;
+        out += isSeparator(c1) ? 0 : 1;
+        begin[out] = c2;
+        out += isSeparator(c2) ? 0 : 1;
+        begin[out] = c3;
+        out += isSeparator(c3) ? 0 : 1;
+    }
+    for (; in < length; ++in) {
+        const char16_t c = begin[in];
+        begin[out] = c;
+        out += isSeparator(c) ? 0 : 1;
+    }
+    text.resize(out);
 }
 
 CardTypeCode ValidateCCNumber(std::u16string& strCCNumber)
