@@ -156,11 +156,11 @@ void frmSplashcc::show()
     }
     // A window closed earlier in this same event may still wait for its deletion; it is
     // dismissed already, so a new one takes its place.
-    auto* window = new SplashSurface;
-    m_window = window;
-    window->moveToScreenCentre();
-    window->show();
-    m_window->activateWindow();
+    auto* surface = new SplashSurface;
+    m_window = surface;
+    surface->moveToScreenCentre();
+    surface->show();
+    surface->activateWindow();
 }
 
 QWidget* frmSplashcc::window() const

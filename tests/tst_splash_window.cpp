@@ -1,12 +1,12 @@
 // Qt Test for the Help splash window: its window, layout and picture, what dismisses it, and
 // the program's end with and without it open.
+#include "main_window/main_window.h"
 #include "splash_window/splash_window.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -337,13 +337,13 @@ int runEventLoop(const std::function<void()>& scenario)
 
 void TestSplashWindow::programOutlivesMainWindowWhileSplashIsOpen()
 {
-    QMainWindow mainWindow;
+    Quelloc mainWindow;
     frmSplashcc splash;
     bool runningAfterMainWindowClosed = false;
     QObject context;
 
     const int exitCode = runEventLoop([&] {
-        mainWindow.show();
+        mainWindow.showCentred();
         splash.show();
         mainWindow.close();
         QTimer::singleShot(200, &context, [&] {
@@ -361,13 +361,13 @@ void TestSplashWindow::programOutlivesMainWindowWhileSplashIsOpen()
 
 void TestSplashWindow::programEndsWithMainWindowOnceSplashIsDismissed()
 {
-    QMainWindow mainWindow;
+    Quelloc mainWindow;
     frmSplashcc splash;
     QObject context;
     bool stillRunning = false;
 
     const int exitCode = runEventLoop([&] {
-        mainWindow.show();
+        mainWindow.showCentred();
         splash.show();
         QTest::keyClick(splash.window()->windowHandle(), Qt::Key_Space);
         mainWindow.close();
