@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools
     libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev
     fonts-wine
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
     xvfb xauth xdotool xclip imagemagick
