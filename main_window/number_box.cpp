@@ -1,47 +1,12 @@
 // The card number box's events.
 #include "main_window/number_box.h"
 
+#include "main_window/typed_character.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <limits>
-
-namespace {
-
-constexpr qint16 kCarriageReturn = 13;
-constexpr qint16 kBackspace = 8;
-constexpr qint16 kEscape = 27;
-
-} // namespace
-
-std::optional<qint16> typedCharacterCode(int key, Qt::KeyboardModifiers modifiers,
-                                         const QString& text)
-{
-    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    const bool alt = modifiers.testFlag(Qt::AltModifier);
-    // Alt with a key is a menu or window key, never a typed character; Ctrl+Alt is AltGr on
-    // Windows, which types the layout's third-level characters, so `text` decides there.
-    if (alt && !ctrl)
-        return std::nullopt;
-    if (ctrl && !alt && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return static_cast<qint16>(key - Qt::Key_A + 1);
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return kCarriageReturn;
-    case Qt::Key_Backspace:
-        return kBackspace;
-    case Qt::Key_Escape:
-        return kEscape;
-    case Qt::Key_Delete:
-        // X11 reports "\x7f" for it, but Delete edits the text without typing a character.
-        return std::nullopt;
-    default:
-        if (text.isEmpty())
-            return std::nullopt;
-        return static_cast<qint16>(text.at(0).unicode());
-    }
-}
 
 NumberBox::NumberBox(QWidget* parent)
     : QLineEdit(parent)

@@ -5,16 +5,6 @@
 
 #include <QLineEdit>
 
-#include <optional>
-
-// The character code that a key press types, as the desktop reports typed characters: Enter and
-// Return type 13, Backspace 8, Escape 27, Ctrl with a letter its control character (Ctrl+A is 1).
-// Delete, Alt with a key and keys that type nothing (arrows, function keys, modifiers alone)
-// give no code. Otherwise the code is the first UTF-16 unit of `text`. The key and modifiers
-// decide where X11 and synthetic events disagree on `text` (Delete, Ctrl with a letter).
-std::optional<qint16> typedCharacterCode(int key, Qt::KeyboardModifiers modifiers,
-                                         const QString& text);
-
 class NumberBox : public QLineEdit
 {
     Q_OBJECT

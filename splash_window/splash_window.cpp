@@ -2,7 +2,8 @@
 #include "splash_window/splash_window.h"
 
 #include "splash_window/splash_window_geometry.h"
-#include "splash_window/typed_key.h"
+
+#include "main_window/typed_character.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -87,7 +88,7 @@ void SplashSurface::moveToScreenCentre()
 
 void SplashSurface::keyPressEvent(QKeyEvent* event)
 {
-    if (splash_window::keyTypesCharacter(event->key(), event->modifiers())) {
+    if (typedCharacterCode(event->key(), event->modifiers(), event->text())) {
         close();
         return;
     }

@@ -2,6 +2,7 @@
 #include "main_window/bgr_color.h"
 #include "main_window/main_window.h"
 #include "main_window/number_box.h"
+#include "main_window/typed_character.h"
 #include "splash_window/splash_window.h"
 
 #include <QAction>
@@ -455,6 +456,9 @@ void TestMainWindow::characterCodeFromKey_data()
         << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << "a" << 1;
     QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ControlModifier) << "z"
                             << 26;
+    QTest::newRow("Ctrl with a digit") << int(Qt::Key_1)
+                                       << Qt::KeyboardModifiers(Qt::ControlModifier) << "1" << -1;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << none << "\t" << 9;
     QTest::newRow("Alt+A") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier) << "a" << -1;
     QTest::newRow("AltGr as Ctrl+Alt")
         << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
