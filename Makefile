@@ -1,6 +1,6 @@
 # make run: install what is missing, build and start Tarnwell.
-# make test: install what is missing, build and run every test, then again under the sanitizers
-# (with a short fuzzing run).
+# make test: install what is missing, check the code's layout, build and run every test, then again
+# under the sanitizers (with a short fuzzing run).
 # make assets: build the picture generator and redraw every file in assets/.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -20,7 +20,7 @@ build: deps
 run: build
 	$(BUILD)/Quelloc
 
-test: test-release test-sanitize
+test: format-check test-release test-sanitize
 
 test-release: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -38,7 +38,7 @@ assets: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target regenerate_assets
 
-format-check:
+format-check: deps
 	tools/format-check.sh
 
 clean:

@@ -284,7 +284,8 @@ void Quelloc::onCheckClicked()
 
     const validation::CardTypeCode brand = validation::ValidateCCNumber(number);
     const bool known = brand >= 1 && brand <= 6;
-    CType->setText(QLatin1String(known ? kBrandNames[static_cast<std::size_t>(brand - 1)] : kInvalid));
+    CType->setText(
+        QLatin1String(known ? kBrandNames[static_cast<std::size_t>(brand - 1)] : kInvalid));
     const std::array<OutlineShape*, 6> frames = shapes();
     for (std::size_t i = 0; i < frames.size(); ++i)
         frames[i]->setVisible(known && i == static_cast<std::size_t>(brand - 1));
@@ -293,8 +294,8 @@ void Quelloc::onCheckClicked()
     CCNum->setSelection(0, static_cast<int>(CCNum->text().size()));
 
     // The mark reads what is on screen: the verdict's text and whether any frame is shown.
-    const bool anyFrameShown =
-        std::any_of(frames.begin(), frames.end(), [](const OutlineShape* frame) { return !frame->isHidden(); });
+    const bool anyFrameShown = std::any_of(
+        frames.begin(), frames.end(), [](const OutlineShape* frame) { return !frame->isHidden(); });
     const bool validMark = Result->text() == QLatin1String(kValid) && anyFrameShown;
     Image7->setVisible(validMark);
     Label3->setVisible(validMark);

@@ -1,4 +1,5 @@
-// Opens a web address through the desktop's handler for web addresses, where there is no Windows shell.
+// Opens a web address through the desktop's handler for web addresses, where there is no Windows
+// shell.
 #include "main_window/shell_open.h"
 
 #include <QDesktopServices>

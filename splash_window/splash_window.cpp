@@ -126,8 +126,8 @@ bool SplashSurface::isClick(QWidget* control, const QMouseEvent* event)
         m_pressedControl = control;
         return false;
     }
-    const bool clicked = m_pressedControl == control
-                         && control->rect().contains(event->position().toPoint());
+    const bool clicked =
+        m_pressedControl == control && control->rect().contains(event->position().toPoint());
     m_pressedControl = nullptr;
     return clicked;
 }

@@ -91,8 +91,8 @@ struct JpegRow
 TEST(AssetsTest, LogosAreBaselineColourJpegsAtTheirStoredSizes)
 {
     const JpegRow rows[] = {
-        {"visa.jpg", 117, 73},     {"mastercard.jpg", 121, 76}, {"discover.jpg", 115, 75},
-        {"amex.jpg", 116, 75},     {"diners.jpg", 170, 166},    {"jcb.jpg", 110, 110},
+        {"visa.jpg", 117, 73}, {"mastercard.jpg", 121, 76}, {"discover.jpg", 115, 75},
+        {"amex.jpg", 116, 75}, {"diners.jpg", 170, 166},    {"jcb.jpg", 110, 110},
     };
     for (const JpegRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -193,8 +193,8 @@ TEST(AssetsTest, IconHolds16And32PixelImagesIn16ColoursWithTransparentAreas)
 
         for (std::size_t colour = 0; colour < kStandardPalette.size(); ++colour) {
             const std::size_t at = image + kInfoHeaderBytes + colour * 4; // stored B, G, R, 0
-            const std::uint32_t rgb = std::uint32_t{bytes[at + 2]} << 16
-                                      | std::uint32_t{bytes[at + 1]} << 8 | bytes[at];
+            const std::uint32_t rgb =
+                std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 1]} << 8 | bytes[at];
             EXPECT_EQ(rgb, kStandardPalette[colour]) << "palette entry " << colour;
         }
 

@@ -28,7 +28,8 @@ void BenchMainWindow::pasteMegabyteAndValidate()
     const QString megabyte = group.repeated(1024 * 1024 / group.size());
     QGuiApplication::clipboard()->setText(megabyte);
 
-    QBENCHMARK {
+    QBENCHMARK
+    {
         box->selectAll();
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QTest::mouseClick(check, Qt::LeftButton);

@@ -118,8 +118,9 @@ QString TestMainWindow::shownResults() const
     }
     const bool tick = control("Image7")->isVisible();
     const bool words = control("Label3")->isVisible();
-    const QString mark = tick != words ? QStringLiteral("half shown") : tick ? QStringLiteral("mark")
-                                                                            : QStringLiteral("no mark");
+    const QString mark = tick != words ? QStringLiteral("half shown")
+                         : tick        ? QStringLiteral("mark")
+                                       : QStringLiteral("no mark");
     return QStringLiteral("%1 | %2 | %3 | %4")
         .arg(control<QLineEdit>("Result")->text(), control<QLineEdit>("CType")->text(),
              frames.isEmpty() ? QStringLiteral("no frame") : frames.join(QLatin1Char(',')), mark);
@@ -131,11 +132,13 @@ QString TestMainWindow::linkLook() const
     const QFont font = link->font();
     if (font.weight() != QFont::Normal || font.pointSizeF() != 9.75 || font.italic())
         return QStringLiteral("font changed");
-    if (link->text() != QLatin1String("www.tarnwell.example ") || link->cursor().shape() != Qt::ArrowCursor)
+    if (link->text() != QLatin1String("www.tarnwell.example ")
+        || link->cursor().shape() != Qt::ArrowCursor)
         return QStringLiteral("caption or pointer changed");
     const QPalette palette = link->palette();
     if (!palette.isBrushSet(QPalette::Active, QPalette::WindowText))
-        return font.underline() ? QStringLiteral("underlined default colour") : QStringLiteral("initial");
+        return font.underline() ? QStringLiteral("underlined default colour")
+                                : QStringLiteral("initial");
     const QColor color = palette.color(QPalette::WindowText);
     if (font.underline() && color == QColor(0, 0, 255))
         return QStringLiteral("hover");
@@ -175,6 +178,7 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::colorFromBgrReadsRedInTheLowByte_data()
 {
+    // clang-format off
     QTest::addColumn<uint>("bgr");
     QTest::addColumn<QColor>("color");
     QTest::newRow("yellow") << 0x0000FFFFu << QColor(255, 255, 0);
@@ -182,6 +186,7 @@ void TestMainWindow::colorFromBgrReadsRedInTheLowByte_data()
     QTest::newRow("light grey") << 0x00E0E0E0u << QColor(224, 224, 224);
     QTest::newRow("pure blue") << 0x00FF0000u << QColor(0, 0, 255);
     QTest::newRow("top byte ignored") << 0x800000FFu << QColor(255, 0, 0);
+    // clang-format on
 }
 
 void TestMainWindow::colorFromBgrReadsRedInTheLowByte()
@@ -229,6 +234,7 @@ void TestMainWindow::frameAndMenu()
 
 void TestMainWindow::controlsSitWhereDesigned_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("shown");
@@ -250,6 +256,7 @@ void TestMainWindow::controlsSitWhereDesigned_data()
         QTest::newRow(qPrintable(logo)) << logo << QRect(lefts[i], 192, 62, 46) << true;
         QTest::newRow(qPrintable(shape)) << shape << QRect(lefts[i], 184, 62, 63) << false;
     }
+    // clang-format on
 }
 
 void TestMainWindow::controlsSitWhereDesigned()
@@ -266,6 +273,7 @@ void TestMainWindow::controlsSitWhereDesigned()
 
 void TestMainWindow::captionsAndFonts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("points");
@@ -285,6 +293,7 @@ void TestMainWindow::captionsAndFonts_data()
     QTest::newRow("Label3") << "Label3" << "Valid Credit Card Number" << 9.75 << false << left;
     QTest::newRow("LblLink, one trailing blank")
         << "LblLink" << "www.tarnwell.example " << 9.75 << false << centred;
+    // clang-format on
 }
 
 void TestMainWindow::captionsAndFonts()
@@ -320,12 +329,14 @@ void TestMainWindow::captionsAndFonts()
 
 void TestMainWindow::textBoxes_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<bool>("readOnly");
     QTest::newRow("CCNum white, editable") << "CCNum" << QColor(255, 255, 255) << false;
     QTest::newRow("CType light grey, read-only") << "CType" << QColor(224, 224, 224) << true;
     QTest::newRow("Result yellow, read-only") << "Result" << QColor(255, 255, 0) << true;
+    // clang-format on
 }
 
 void TestMainWindow::textBoxes()
@@ -348,6 +359,7 @@ void TestMainWindow::textBoxes()
 
 void TestMainWindow::picturesLoadStretched_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("storedSize");
     QTest::newRow("Image1 Visa") << "Image1" << QSize(117, 73);
@@ -357,6 +369,7 @@ void TestMainWindow::picturesLoadStretched_data()
     QTest::newRow("Image5 Diners Club") << "Image5" << QSize(170, 166);
     QTest::newRow("Image6 JCB") << "Image6" << QSize(110, 110);
     QTest::newRow("Image7 tick") << "Image7" << QSize(47, 48);
+    // clang-format on
 }
 
 void TestMainWindow::picturesLoadStretched()
@@ -382,14 +395,14 @@ void TestMainWindow::frameIsAnOutlineOverItsLogo()
     const QRect outline = shape->geometry();
     const QColor lightBlue(192, 192, 255);
     // Four pixels of light blue on every side, including where the sides cross the logo.
-    for (const QPoint& point : {outline.topLeft(), outline.topLeft() + QPoint(3, 3),
-                                outline.bottomRight(), outline.bottomRight() - QPoint(3, 3),
-                                QPoint(outline.left(), outline.center().y()),
-                                QPoint(outline.right() - 3, outline.center().y())})
+    for (const QPoint& point :
+         {outline.topLeft(), outline.topLeft() + QPoint(3, 3), outline.bottomRight(),
+          outline.bottomRight() - QPoint(3, 3), QPoint(outline.left(), outline.center().y()),
+          QPoint(outline.right() - 3, outline.center().y())})
         QCOMPARE(with.pixelColor(point), lightBlue);
     // Inside the line the logo shows through untouched.
-    for (const QPoint& point : {outline.topLeft() + QPoint(4, 4), outline.center(),
-                                outline.bottomRight() - QPoint(4, 4)})
+    for (const QPoint& point :
+         {outline.topLeft() + QPoint(4, 4), outline.center(), outline.bottomRight() - QPoint(4, 4)})
         QCOMPARE(with.pixelColor(point), without.pixelColor(point));
     QVERIFY(shape->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
@@ -430,6 +443,7 @@ void TestMainWindow::resizingMovesNothing()
 
 void TestMainWindow::characterCodeFromKey_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("text");
@@ -468,6 +482,7 @@ void TestMainWindow::characterCodeFromKey_data()
     QTest::newRow("Home") << int(Qt::Key_Home) << none << "" << -1;
     QTest::newRow("Shift alone") << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier)
                                  << "" << -1;
+    // clang-format on
 }
 
 void TestMainWindow::characterCodeFromKey()
@@ -517,6 +532,7 @@ void TestMainWindow::keyPressHandlerDecidesTheCharacter()
 
 void TestMainWindow::validateShowsVerdictBrandFrameAndMark_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("trigger");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
@@ -548,6 +564,7 @@ void TestMainWindow::validateShowsVerdictBrandFrameAndMark_data()
             QTest::addRow("%s, %s", row.name, trigger) << trigger << row.typed << row.shown;
     }
     QTest::newRow("empty box, button") << "button" << "" << "Valid | Invalid | no frame | no mark";
+    // clang-format on
 }
 
 void TestMainWindow::validateShowsVerdictBrandFrameAndMark()
@@ -591,6 +608,7 @@ void TestMainWindow::brandSwitchesAndTypingOverClears()
 
 void TestMainWindow::editAfterValidation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("cleared");
@@ -603,6 +621,7 @@ void TestMainWindow::editAfterValidation_data()
     QTest::newRow("Backspace") << "Backspace" << "" << true;
     QTest::newRow("Delete") << "Delete" << "" << true;
     QTest::newRow("cut") << "cut" << "" << true;
+    // clang-format on
 }
 
 void TestMainWindow::editAfterValidation()
@@ -652,6 +671,7 @@ void TestMainWindow::deletingDownToOneCharacterClears()
 
 void TestMainWindow::clickIntoNumberBox_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("validated");
     QTest::addColumn<bool>("emptied");
@@ -662,6 +682,7 @@ void TestMainWindow::clickIntoNumberBox_data()
     QTest::newRow("17 characters, not validated") << "41111111111111111" << false << true;
     QTest::newRow("19 grouped, validated") << "4111 1111 1111 1111" << true << true;
     QTest::newRow("19 grouped, not validated") << "4111-1111-1111-1111" << false << true;
+    // clang-format on
 }
 
 void TestMainWindow::clickIntoNumberBox()
@@ -688,9 +709,8 @@ void TestMainWindow::clickClearsFramesBeforeItWritesTheBoxes()
 
     QStringList writes;
     for (const char* name : {"CType", "Result"}) {
-        connect(control<QLineEdit>(name), &QLineEdit::textChanged, this, [&writes, name] {
-            writes << QLatin1String(name);
-        });
+        connect(control<QLineEdit>(name), &QLineEdit::textChanged, this,
+                [&writes, name] { writes << QLatin1String(name); });
     }
     struct HideLogger : QObject
     {
@@ -709,8 +729,7 @@ void TestMainWindow::clickClearsFramesBeforeItWritesTheBoxes()
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, box->height() / 2));
     // Emptying the box ran the change rule at once, in its order of writes; the click's own
     // writes of the two boxes then find them empty already.
-    QCOMPARE(writes,
-             (QStringList{"CType", "Result", "hide Shape1", "hide Image7", "hide Label3"}));
+    QCOMPARE(writes, (QStringList{"CType", "Result", "hide Shape1", "hide Image7", "hide Label3"}));
     QCOMPARE(shownResults(), QStringLiteral(" |  | no frame | no mark"));
 }
 
@@ -725,7 +744,8 @@ void TestMainWindow::enterValidatesInsideTheKeyPress()
             [&] { shownWhenReturnReachedTheBox = shownResults(); });
 
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(shownWhenReturnReachedTheBox, QStringLiteral("Invalid | Invalid | no frame | no mark"));
+    QCOMPARE(shownWhenReturnReachedTheBox,
+             QStringLiteral("Invalid | Invalid | no frame | no mark"));
     QCOMPARE(box->text(), QStringLiteral("7"));
     QCOMPARE(box->selectedText(), QStringLiteral("7"));
     QVERIFY(box->hasFocus());
@@ -759,6 +779,7 @@ void TestMainWindow::enterTwiceValidatesTwice()
 
 void TestMainWindow::mouseMovesSetTheLinkLook_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("over");
     QTest::addColumn<QString>("look");
@@ -779,6 +800,7 @@ void TestMainWindow::mouseMovesSetTheLinkLook_data()
     }
     QTest::newRow("number box before any look") << "" << "CCNum" << "initial";
     QTest::newRow("logo before any look") << "" << "Image2" << "initial";
+    // clang-format on
 }
 
 void TestMainWindow::mouseMovesSetTheLinkLook()

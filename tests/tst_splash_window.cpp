@@ -177,6 +177,7 @@ void TestSplashWindow::opensCentredAndStaysPutWhenShownAgain()
 
 void TestSplashWindow::keys_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     // What a real X server puts in the event's text; Qt Test's own events differ for some keys.
@@ -226,6 +227,7 @@ void TestSplashWindow::keys_data()
     QTest::newRow("End") << int(Qt::Key_End) << none << noText << false;
     QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << noText << false;
     QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << noText << false;
+    // clang-format on
 }
 
 // Each key goes through the window's own dispatch twice: once with the text a real X server
@@ -254,6 +256,7 @@ void TestSplashWindow::keys()
 
 void TestSplashWindow::clicks_data()
 {
+    // clang-format off
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<bool>("closes");
 
@@ -268,6 +271,7 @@ void TestSplashWindow::clicks_data()
     QTest::newRow("margin left of frame") << QPoint(9, 300) << false;
     QTest::newRow("margin above frame") << QPoint(300, 3) << false;
     QTest::newRow("margin bottom-right corner") << QPoint(691, 587) << false;
+    // clang-format on
 }
 
 void TestSplashWindow::clicks()
@@ -329,7 +333,8 @@ int runEventLoop(const std::function<void()>& scenario)
 {
     QObject context;
     QTimer::singleShot(0, &context, scenario);
-    QTimer::singleShot(kRunningLimitMs, &context, [] { QCoreApplication::exit(kExitedByWatchdog); });
+    QTimer::singleShot(kRunningLimitMs, &context,
+                       [] { QCoreApplication::exit(kExitedByWatchdog); });
     return QApplication::exec();
 }
 

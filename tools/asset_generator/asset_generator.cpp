@@ -56,8 +56,7 @@ QFont tahoma(qreal pixelSize, bool bold = false, bool italic = false)
 constexpr qreal kLogoStrokeShare = 0.07;
 
 // The largest pixel size at which every one of `texts`, drawn heavy, fits `box`.
-qreal fittingPixelSize(std::initializer_list<QString> texts, const QSizeF& box,
-                       bool italic = false)
+qreal fittingPixelSize(std::initializer_list<QString> texts, const QSizeF& box, bool italic = false)
 {
     constexpr qreal kProbePixels = 200;
     const QFontMetricsF metrics(tahoma(kProbePixels, false, italic));
@@ -326,8 +325,8 @@ QImage drawIconImage(const IconLayout& layout)
     {
         QPainter painter(&tick);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(Qt::black, layout.tickPixels, Qt::SolidLine, Qt::SquareCap,
-                            Qt::MiterJoin));
+        painter.setPen(
+            QPen(Qt::black, layout.tickPixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawPolyline(layout.tick);
     }
     // The tick in lime with a one-pixel green rim all round, so it stands off both the blue card

@@ -113,8 +113,8 @@ QByteArray encode(const QList<QImage>& images)
     appendU16(out, 0);
     appendU16(out, 1); // icon, not cursor
     appendU16(out, static_cast<int>(images.size()));
-    std::uint32_t offset = static_cast<std::uint32_t>(kDirectoryBytes
-                                                      + kDirectoryEntryBytes * images.size());
+    std::uint32_t offset =
+        static_cast<std::uint32_t>(kDirectoryBytes + kDirectoryEntryBytes * images.size());
     for (qsizetype i = 0; i < images.size(); ++i) {
         // A stored 0 means 256 pixels, so a 256-pixel side wraps to 0 here as the format wants.
         appendU8(out, images[i].width());
