@@ -1,4 +1,4 @@
-// Converts the design's 0x00BBGGRR colour values into Qt colours.
+// Converts colours written as 0x00BBGGRR (red in the low byte) into Qt colours.
 #pragma once
 
 #include <QColor>

@@ -343,23 +343,23 @@ void Quelloc::onLblLinkClicked()
 
 void Quelloc::onLblLinkMouseMove()
 {
-    // Each move writes the whole look, whatever the label showed before.
-    QFont font = LblLink->font();
-    font.setUnderline(true);
-    LblLink->setFont(font);
-    QPalette palette = LblLink->palette();
-    palette.setColor(QPalette::WindowText, kLinkHoverColor);
-    LblLink->setPalette(palette);
+    setLinkLook(true, kLinkHoverColor);
 }
 
 void Quelloc::onQuellocMouseMove()
 {
-    QFont font = LblLink->font();
-    font.setUnderline(false);
-    LblLink->setFont(font);
     // A fixed black, not the desktop's label colour: once plain, the label stays black.
+    setLinkLook(false, kLinkPlainColor);
+}
+
+void Quelloc::setLinkLook(bool underline, const QColor& color)
+{
+    // Each move writes the whole look, whatever the label showed before.
+    QFont font = LblLink->font();
+    font.setUnderline(underline);
+    LblLink->setFont(font);
     QPalette palette = LblLink->palette();
-    palette.setColor(QPalette::WindowText, kLinkPlainColor);
+    palette.setColor(QPalette::WindowText, color);
     LblLink->setPalette(palette);
 }
 

@@ -54,9 +54,10 @@ private:
     void onLblLinkClicked();
     void onLblLinkMouseMove();
     void onQuellocMouseMove();
+    void setLinkLook(bool underline, const QColor& color);
     void onHelpClicked();
 
-    // Named as the design names them; each is also the control's objectName.
+    // Each member bears its control's objectName, so code and tests speak of the same control.
     QLabel* CreditCardNumber = nullptr;
     NumberBox* CCNum = nullptr;
     QPushButton* Check = nullptr;

@@ -1,36 +1,19 @@
 // Checks the committed pictures by their headers: format, pixel size and bit depth of each file.
+#include "binary_file.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 Bytes readAsset(const std::string& name)
 {
-    std::ifstream file(std::string(TARNWELL_ASSETS_DIR) + "/" + name, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// Little-endian reads that give 0 past the end, so a truncated file fails the checks instead
-// of reading out of bounds.
-std::uint32_t le16(const Bytes& bytes, std::size_t at)
-{
-    if (at + 2 > bytes.size())
-        return 0;
-    return static_cast<std::uint32_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-std::uint32_t le32(const Bytes& bytes, std::size_t at)
-{
-    return le16(bytes, at) | le16(bytes, at + 2) << 16;
+    return readFile(std::string(TARNWELL_ASSETS_DIR) + "/" + name);
 }
 
 std::int32_t le32Signed(const Bytes& bytes, std::size_t at)

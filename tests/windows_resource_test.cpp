@@ -1,13 +1,13 @@
 // Reads the compiled Windows resources of Quelloc.exe (a .res file) and checks the program icon
 // group and the version information that Explorer shows for the program file.
+#include "binary_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,31 +15,9 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 constexpr std::uint16_t kIconType = 3;       // RT_ICON
 constexpr std::uint16_t kIconGroupType = 14; // RT_GROUP_ICON
 constexpr std::uint16_t kVersionType = 16;   // RT_VERSION
-
-Bytes readFile(const char* path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// Little-endian reads that give 0 past the end, so a malformed file fails the checks instead of
-// reading out of bounds.
-std::uint16_t le16(const Bytes& bytes, std::size_t at)
-{
-    if (at + 2 > bytes.size())
-        return 0;
-    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-std::uint32_t le32(const Bytes& bytes, std::size_t at)
-{
-    return le16(bytes, at) | std::uint32_t{le16(bytes, at + 2)} << 16;
-}
 
 std::size_t alignTo4(std::size_t offset)
 {
