@@ -12,3 +12,10 @@ endif()
 # The bare window that the start-up benchmark compares Quelloc with; built, never a test.
 qt_add_executable(bare_window end_to_end/bare_window.cpp)
 target_link_libraries(bare_window PRIVATE Qt6::Widgets)
+
+# Times a program's start until its window is mapped, for the same benchmark.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+add_executable(map_timer end_to_end/map_timer.cpp)
+target_link_libraries(map_timer PRIVATE PkgConfig::XCB)
+set_target_properties(map_timer PROPERTIES AUTOMOC OFF)

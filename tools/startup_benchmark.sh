@@ -5,9 +5,10 @@
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
-runs=${2:-15}
+runs=${2:-21}
+names=(Quelloc bare_window)
 programs=("$build/Quelloc" "$build/tests/bare_window")
-titles=('^Tarnwell 1\.0 - Freeware$' '^Bare Qt window$')
+timer="$build/tests/map_timer"
 
 exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -16,40 +17,25 @@ trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 read -r -t 10 -u "$display_fd" display_number
 export DISPLAY=":$display_number"
 
-# One start: prints milliseconds until the window is mapped, then resident kB after 1 s idle.
-measure()
-{
-    local program=$1 title=$2 start pid
-    start=$(date +%s%N)
-    "$program" >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do :; done
-    echo $((($(date +%s%N) - start) / 1000000))
-    sleep 1
-    awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-}
-
 median()
 {
     sort -n | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'
 }
 
-declare -A startup memory
+# The two programs take turns, so that a change in the machine's load falls on both alike.
+: >"${TMPDIR:-/tmp}/startup.$$"
 for ((run = 0; run < runs; ++run)); do
     for i in 0 1; do
-        mapfile -t figures < <(measure "${programs[i]}" "${titles[i]}")
-        startup[$i]+="${figures[0]} "
-        memory[$i]+="${figures[1]} "
+        echo "$i $("$timer" 1000 "${programs[i]}")" >>"${TMPDIR:-/tmp}/startup.$$"
     done
 done
 
-for i in 0 1; do
-    ms[$i]=$(tr ' ' '\n' <<<"${startup[$i]}" | grep . | median)
-    kb[$i]=$(tr ' ' '\n' <<<"${memory[$i]}" | grep . | median)
-done
 printf '%-12s %8s %10s\n' program "start ms" "RSS kB"
-printf '%-12s %8s %10s\n' Quelloc "${ms[0]}" "${kb[0]}" bare_window "${ms[1]}" "${kb[1]}"
-awk -v a="${ms[0]}" -v b="${ms[1]}" -v c="${kb[0]}" -v d="${kb[1]}" \
-    'BEGIN { printf "ratio        %8.2f %10.2f   (medians of '"$runs"' runs)\n", a / b, c / d }'
+for i in 0 1; do
+    ms[i]=$(awk -v i="$i" '$1 == i { print $2 }' "${TMPDIR:-/tmp}/startup.$$" | median)
+    kb[i]=$(awk -v i="$i" '$1 == i { print $3 }' "${TMPDIR:-/tmp}/startup.$$" | median)
+    printf '%-12s %8s %10s\n' "${names[i]}" "${ms[i]}" "${kb[i]}"
+done
+rm -f "${TMPDIR:-/tmp}/startup.$$"
+awk -v a="${ms[0]}" -v b="${ms[1]}" -v c="${kb[0]}" -v d="${kb[1]}" -v runs="$runs" \
+    'BEGIN { printf "ratio        %8.2f %10.2f   (medians of %d runs)\n", a / b, c / d, runs }'
