@@ -1,12 +1,16 @@
 # make run: install what is missing, build and start Tarnwell.
 # make test: install what is missing, check the code's layout, build and run every test, then again
 # under the sanitizers (with a short fuzzing run).
+# make bench, make bench-startup: the speed measurements (see README).
+# make fuzz: fuzz the card number core for FUZZ_SECONDS (default 600).
 # make assets: build the picture generator and redraw every file in assets/.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 600
 
-.PHONY: all deps build run test test-release test-sanitize bench fuzz format-check assets clean
+.PHONY: all deps build run test test-release test-sanitize sanitize-build bench bench-startup fuzz \
+	format-check assets clean
 
 all: build
 
@@ -25,14 +29,24 @@ test: format-check test-release test-sanitize
 test-release: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-test-sanitize: deps
+sanitize-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 		-DTARNWELL_SANITIZE=ON -DTARNWELL_FUZZ=ON -DTARNWELL_BENCHMARKS=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+test-sanitize: sanitize-build
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD)/benchmarks/validation_benchmark
+	$(BUILD)/tests/bench_main_window
+
+bench-startup: build
+	tools/startup_benchmark.sh $(BUILD)
+
+fuzz: sanitize-build
+	cd $(SANITIZE_BUILD)/fuzz && ./validation_fuzzer corpus $(CURDIR)/fuzz/seeds -max_len=8192 \
+		-timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -max_total_time=$(FUZZ_SECONDS)
 
 assets: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
