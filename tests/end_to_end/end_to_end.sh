@@ -101,16 +101,18 @@ click_at()
     sleep 0.2
 }
 
-# Reads a text box as a user copies it: click into it, select all, copy.
+# Reads a text box as a user copies it: click into it, select all, copy; the text lands in
+# $copied. A sentinel owns the clipboard first, so an empty box reads as "nothing copied".
 read_box()
 {
-    # xclip stays behind to serve the clipboard: it must not hold this function's output open.
-    printf 'nothing copied' | xclip -selection clipboard -i >/dev/null 2>&1
+    # In the foreground (-quiet), xclip is our own child until Qt takes the clipboard over.
+    printf 'nothing copied' | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+    pids+=($!)
     sleep 0.1
     click_at "$1" "$2"
     xdotool key --clearmodifiers ctrl+a ctrl+c
     sleep 0.2
-    xclip -selection clipboard -o
+    copied=$(xclip -selection clipboard -o)
 }
 
 # Centres of the controls, in client-area pixels.
@@ -135,7 +137,8 @@ sleep 0.3
 shot retyped
 check "one typed character hides the frame" "$(pixel retyped 50 178)" "$(pixel retyped 50 185)"
 check "one typed character hides the tick" 0 "$(count_pixels retyped 136 136 32 32 'g>r+0.25&&g>b+0.25')"
-check "one typed character empties the result box" "nothing copied" "$(read_box "${result[@]}")"
+read_box "${result[@]}"
+check "one typed character empties the result box" "nothing copied" "$copied"
 
 # The boxes, read back after a validation of the number without blanks (16 characters: a click
 # into the box keeps them).
@@ -143,15 +146,19 @@ click_at "${ccnum[@]}"
 xdotool key BackSpace
 xdotool type '4111111111111111'
 xdotool key Return
-check "the result box reads Valid" Valid "$(read_box "${result[@]}")"
-check "the brand box reads Visa" Visa "$(read_box "${ctype[@]}")"
-check "a click keeps a 16-character number" 4111111111111111 "$(read_box "${ccnum[@]}")"
+read_box "${result[@]}"
+check "the result box reads Valid" Valid "$copied"
+read_box "${ctype[@]}"
+check "the brand box reads Visa" Visa "$copied"
+read_box "${ccnum[@]}"
+check "a click keeps a 16-character number" 4111111111111111 "$copied"
 
 # A grouped number of 19 characters is emptied by a click into the box.
 xdotool key BackSpace
 xdotool type '5555 5555 5555 4444'
 click_at "${ccnum[@]}"
-check "a click empties a 19-character number box" "nothing copied" "$(read_box "${ccnum[@]}")"
+read_box "${ccnum[@]}"
+check "a click empties a 19-character number box" "nothing copied" "$copied"
 
 # The link label: blue and underlined under the pointer, black over the bare surface.
 link=(384 272)
