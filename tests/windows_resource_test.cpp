@@ -221,7 +221,7 @@ TEST_F(WindowsResourceTest, VersionInfoGivesVersion1AndExactlyTheSixStrings)
     EXPECT_EQ(le32(fixed, 16), 0x00010000u) << "product version 1.0";
     EXPECT_EQ(le32(fixed, 20), 0u) << "product version .0.0";
     EXPECT_EQ(le32(fixed, 28), 0u) << "file flags";
-    EXPECT_EQ(le32(fixed, 32), 0x00040004u) << "OS: 32-bit Windows";
+    EXPECT_EQ(le32(fixed, 32), 0x00000004u) << "OS: 32-bit Windows";
     EXPECT_EQ(le32(fixed, 36), 1u) << "file type: application";
     EXPECT_EQ(le32(fixed, 40), 0u) << "file subtype";
 
