@@ -85,6 +85,7 @@ private slots:
 
     void mouseMovesSetTheLinkLook_data();
     void mouseMovesSetTheLinkLook();
+    void linkLookIgnoresButtonsAndShift();
     void linkClickAsksTheShellOnce();
     void helpShowsTheOneSplashWindow();
 
@@ -829,6 +830,23 @@ void TestMainWindow::mouseMovesSetTheLinkLook()
     QCOMPARE(linkLook(), look);
 }
 
+// The looks depend on where the pointer moves alone, not on the buttons or keys held meanwhile.
+// (Qt Test's moves carry neither, so these go to the control as the window would send them.)
+void TestMainWindow::linkLookIgnoresButtonsAndShift()
+{
+    const auto moveWith = [](QWidget* target, Qt::MouseButtons buttons,
+                             Qt::KeyboardModifiers modifiers) {
+        const QPointF local(5, 5);
+        QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton,
+                         buttons, modifiers);
+        QCoreApplication::sendEvent(target, &move);
+    };
+    moveWith(control("LblLink"), Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(linkLook(), QStringLiteral("hover"));
+    moveWith(m_window->centralWidget(), Qt::RightButton | Qt::MiddleButton, Qt::ShiftModifier);
+    QCOMPARE(linkLook(), QStringLiteral("plain"));
+}
+
 void TestMainWindow::linkClickAsksTheShellOnce()
 {
     g_shellRequests.clear();
@@ -843,6 +861,11 @@ void TestMainWindow::linkClickAsksTheShellOnce()
     QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, onLink);
     QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, onLink);
     QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {}, onLink);
+    // Pressed on the label but let go off it: no click.
+    const QPoint offLink = control("LblLink")->mapTo(m_window.get(), QPoint(20, -30));
+    QTest::mousePress(m_window->windowHandle(), Qt::LeftButton, {}, onLink);
+    QTest::mouseMove(m_window->windowHandle(), offLink);
+    QTest::mouseRelease(m_window->windowHandle(), Qt::LeftButton, {}, offLink);
 
     QCOMPARE(g_shellRequests.size(), std::size_t(2));
     for (const ShellRequest& request : g_shellRequests) {

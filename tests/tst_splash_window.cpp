@@ -68,6 +68,7 @@ private slots:
     void keys();
     void clicks_data();
     void clicks();
+    void pressAndReleaseApartDoNotClose();
     void eachOpeningBuildsAFreshWindow();
 
     // These run the application's event loop to its end, so they come last.
@@ -286,6 +287,25 @@ void TestSplashWindow::clicks()
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(splash.window() == nullptr, closes);
     if (splash.window() != nullptr) {
+        window->close();
+    }
+}
+
+// A click is the button going down and coming back up on the same control: pressing on the
+// picture or the frame and letting go over the margin leaves the window open.
+void TestSplashWindow::pressAndReleaseApartDoNotClose()
+{
+    const QPoint margin(5, 300);
+    for (const QPoint pressedAt : {kOnPicture, QPoint(10, 300)}) {
+        frmSplashcc splash;
+        QWidget* window = openAndExpose(splash);
+        QVERIFY(window);
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pressedAt);
+        QTest::mouseMove(window->windowHandle(), margin);
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, margin);
+        QVERIFY2(
+            splash.window() != nullptr,
+            qPrintable(QStringLiteral("pressed at %1,%2").arg(pressedAt.x()).arg(pressedAt.y())));
         window->close();
     }
 }
