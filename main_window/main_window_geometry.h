@@ -5,6 +5,7 @@
 #include "main_window/twips.h"
 
 #include <array>
+#include <cstddef>
 
 inline constexpr int kClientWidthTwips = 6915;
 inline constexpr int kClientHeightTwips = 4500;
@@ -22,22 +23,19 @@ inline constexpr TwipsRect kLblLinkTwips{4800, 3960, 1935, 255};
 
 // The logo row, in brand code order (Visa first): each brand's logo and its highlight frame share
 // a left edge and a width; the frame reaches 8 pixels above the logo and 9 below it.
-inline constexpr std::array<TwipsRect, 6> kLogoTwips{{
-    {360, 2880, 930, 690},
-    {1440, 2880, 930, 690},
-    {2520, 2880, 930, 690},
-    {3600, 2880, 930, 690},
-    {4680, 2880, 930, 690},
-    {5760, 2880, 930, 690},
-}};
-inline constexpr std::array<TwipsRect, 6> kShapeTwips{{
-    {360, 2760, 930, 945},
-    {1440, 2760, 930, 945},
-    {2520, 2760, 930, 945},
-    {3600, 2760, 930, 945},
-    {4680, 2760, 930, 945},
-    {5760, 2760, 930, 945},
-}};
+inline constexpr std::array<int, 6> kLogoRowLeftTwips{360, 1440, 2520, 3600, 4680, 5760};
+inline constexpr int kLogoRowWidthTwips = 930;
+
+constexpr std::array<TwipsRect, 6> logoRowTwips(int top, int height)
+{
+    std::array<TwipsRect, 6> row{};
+    for (std::size_t i = 0; i < row.size(); ++i)
+        row[i] = {kLogoRowLeftTwips[i], top, kLogoRowWidthTwips, height};
+    return row;
+}
+
+inline constexpr std::array<TwipsRect, 6> kLogoTwips = logoRowTwips(2880, 690);
+inline constexpr std::array<TwipsRect, 6> kShapeTwips = logoRowTwips(2760, 945);
 
 // The highlight frames' line is designed in pixels, not twips.
 inline constexpr int kShapeBorderPixels = 4;
