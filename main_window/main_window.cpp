@@ -1,13 +1,13 @@
 // Builds the main window and carries its event handlers.
 #include "main_window/main_window.h"
 
-#include "main_window/bgr_color.h"
 #include "main_window/main_window_geometry.h"
 #include "main_window/number_box.h"
 #include "main_window/outline_shape.h"
 
 #include "splash_window/splash_window.h"
 #include "validation/card_validation.h"
+#include "window_common/bgr_color.h"
 
 #include <QAction>
 #include <QFile>

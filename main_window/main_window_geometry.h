@@ -2,7 +2,7 @@
 // of the client area, below the menu bar.
 #pragma once
 
-#include "main_window/twips.h"
+#include "window_common/twips.h"
 
 #include <array>
 #include <cstddef>

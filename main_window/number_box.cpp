@@ -1,7 +1,7 @@
 // The card number box's events.
 #include "main_window/number_box.h"
 
-#include "main_window/typed_character.h"
+#include "window_common/typed_character.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 
 #include "splash_window/splash_window_geometry.h"
 
-#include "main_window/typed_character.h"
+#include "window_common/typed_character.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The splash window's layout, in twips; twipsToPixels() turns it into Qt logical pixels.
 #pragma once
 
-#include "main_window/twips.h"
+#include "window_common/twips.h"
 
 // The client area of the window; the window itself has no title bar.
 inline constexpr TwipsRect kSplashClientTwips{0, 0, 10380, 8820};

@@ -1,9 +1,9 @@
 // Drives the real main window: its frame, its controls and pictures.
-#include "main_window/bgr_color.h"
 #include "main_window/main_window.h"
 #include "main_window/number_box.h"
-#include "main_window/typed_character.h"
 #include "splash_window/splash_window.h"
+#include "window_common/bgr_color.h"
+#include "window_common/typed_character.h"
 
 #include <QAction>
 #include <QClipboard>
