@@ -25,8 +25,8 @@
 namespace {
 
 // The link label shows the caption; a click opens the address. Neither is derived from the other.
-constexpr auto kLinkCaption = "www.tarnwell.example ";
-constexpr auto kLinkAddress = "http://www.tarnwell.example/";
+constexpr auto kLinkCaption = "tarnwell.example ";
+constexpr auto kLinkAddress = "http://tarnwell.example/";
 constexpr auto kLinkOperation = "open";
 
 constexpr QColor kNumberBoxColor = colorFromBgr(0x00FFFFFF);

@@ -133,7 +133,7 @@ QString TestMainWindow::linkLook() const
     const QFont font = link->font();
     if (font.weight() != QFont::Normal || font.pointSizeF() != 9.75 || font.italic())
         return QStringLiteral("font changed");
-    if (link->text() != QLatin1String("www.tarnwell.example ")
+    if (link->text() != QLatin1String("tarnwell.example ")
         || link->cursor().shape() != Qt::ArrowCursor)
         return QStringLiteral("caption or pointer changed");
     const QPalette palette = link->palette();
@@ -293,7 +293,7 @@ void TestMainWindow::captionsAndFonts_data()
     QTest::newRow("Label2") << "Label2" << "Check Digit" << 9.75 << false << left;
     QTest::newRow("Label3") << "Label3" << "Valid Credit Card Number" << 9.75 << false << left;
     QTest::newRow("LblLink, one trailing blank")
-        << "LblLink" << "www.tarnwell.example " << 9.75 << false << centred;
+        << "LblLink" << "tarnwell.example " << 9.75 << false << centred;
     // clang-format on
 }
 
@@ -871,7 +871,7 @@ void TestMainWindow::linkClickAsksTheShellOnce()
     for (const ShellRequest& request : g_shellRequests) {
         QCOMPARE(request.owner, std::uintptr_t(m_window->winId()));
         QCOMPARE(request.operation, std::string("open"));
-        QCOMPARE(request.address, std::string("http://www.tarnwell.example/"));
+        QCOMPARE(request.address, std::string("http://tarnwell.example/"));
     }
     QCOMPARE(linkLook(), QStringLiteral("hover"));
     QCOMPARE(shownResults(), results);

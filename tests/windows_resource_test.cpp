@@ -241,7 +241,7 @@ TEST_F(WindowsResourceTest, VersionInfoGivesVersion1AndExactlyTheSixStrings)
     for (const VersionNode& entry : table.children)
         strings.emplace_back(entry.key, valueText(entry));
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"CompanyName", "www.tarnwell.example"},
+        {"CompanyName", "tarnwell.example"},
         {"ProductName", "Tarnwell"},
         {"FileVersion", "1.00"},
         {"ProductVersion", "1.00"},

@@ -177,7 +177,7 @@ check "the plain link is black" 1 \
 # A click on the link asks the desktop to open the maker's address.
 click_at "${link[@]}"
 sleep 1
-check "the link click opens the maker's address" "http://www.tarnwell.example/" "$(head -n 1 "$opened")"
+check "the link click opens the maker's address" "http://tarnwell.example/" "$(head -n 1 "$opened")"
 
 # Help opens the splash window, centred, 692 x 588; a key closes it.
 xdotool mousemove --sync $((main_x + 16)) $((client_y - 8)) click 1

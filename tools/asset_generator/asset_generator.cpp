@@ -276,7 +276,7 @@ QImage drawSplash()
     painter.setPen(navy);
     painter.setFont(tahoma(14, true));
     painter.drawText(QRectF(kMarginPixels, footerTop + 8, textWidth, 20),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("www.tarnwell.example"));
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("tarnwell.example"));
     painter.setPen(ink);
     painter.setFont(tahoma(14));
     painter.drawText(QRectF(kMarginPixels, footerTop + 8, textWidth, 20),
