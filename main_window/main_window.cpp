@@ -8,6 +8,7 @@
 #include "splash_window/splash_window.h"
 #include "validation/card_validation.h"
 #include "window_common/bgr_color.h"
+#include "window_common/centred_placement.h"
 
 #include <QAction>
 #include <QFile>
@@ -221,12 +222,9 @@ void Quelloc::createControls(QWidget* clientArea)
 
 void Quelloc::showCentred()
 {
-    // The platform window is made first, so that the border and title bar are known where the
-    // platform can tell them, and the whole frame is centred, not only the client area.
+    // Created first: the frame's size is asked for the platform window that will be shown.
     create();
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    moveFrameToCentre(this, screen()->availableGeometry());
     showNormal();
 }
 

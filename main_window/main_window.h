@@ -27,7 +27,8 @@ public:
     explicit Quelloc(QWidget* parent = nullptr);
     ~Quelloc() override;
 
-    // Places the window in the middle of its screen and shows it in its normal state.
+    // Places the window, frame and all, in the middle of its screen's free area and shows it in
+    // its normal state.
     void showCentred();
 
     // Replaces what a click on the link label calls (the desktop's opener by default), so that

@@ -3,6 +3,7 @@
 
 #include "splash_window/splash_window_geometry.h"
 
+#include "window_common/centred_placement.h"
 #include "window_common/typed_character.h"
 
 #include <QFrame>
@@ -78,12 +79,9 @@ SplashSurface::SplashSurface()
 
 void SplashSurface::moveToScreenCentre()
 {
-    // Created first so that the border's size is known, on platforms that tell it before the
-    // window is mapped.
+    // Created first: the frame's size is asked for the platform window that will be shown.
     create();
-    QRect placed = frameGeometry();
-    placed.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-    move(placed.topLeft());
+    moveFrameToCentre(this, QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 void SplashSurface::keyPressEvent(QKeyEvent* event)
