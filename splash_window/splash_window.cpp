@@ -12,13 +12,26 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 constexpr auto kSplashPicturePath = ":/images/splash.bmp";
+
+// The fixed dialog border around the client area. Windows draws it (the fixed-size dialog hint);
+// an X11 window manager draws nothing around a window without a title bar, so there the window
+// draws its own, as Windows would.
+#ifdef Q_OS_WIN
+constexpr int kBorderPixels = 0;
+#else
+constexpr int kBorderPixels = 3;
+#endif
 
 // The on-screen window. It holds no state but the control a mouse button went down on: the
 // window's only job is to close itself on a click on Frame1 or imgLogo, or on a typed character.
@@ -31,6 +44,7 @@ public:
     void moveToScreenCentre();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -56,9 +70,16 @@ SplashSurface::SplashSurface()
     // Closing is asked for from inside this window's own handlers, so the window must outlive
     // them: Qt deletes it later, from the event loop.
     setAttribute(Qt::WA_DeleteOnClose, true);
-    setFixedSize(twipsToPixels(kSplashClientTwips).size());
+    const QRect client = twipsToPixels(kSplashClientTwips);
+    setFixedSize(
+        client.size().grownBy({kBorderPixels, kBorderPixels, kBorderPixels, kBorderPixels}));
 
-    Frame1 = new QFrame(this);
+    // Clicks on the client area's bare margin, as on the border, reach no handler.
+    auto* clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
+    clientArea->setGeometry(client.translated(kBorderPixels, kBorderPixels));
+
+    Frame1 = new QFrame(clientArea);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken); // Qt's etched line
     Frame1->setGeometry(twipsToPixels(kFrame1Twips));
@@ -82,6 +103,32 @@ void SplashSurface::moveToScreenCentre()
     // Created first: the frame's size is asked for the platform window that will be shown.
     create();
     moveFrameToCentre(this, QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+// A raised dialog frame: an outer line in the palette's midlight (top and left) and shadow
+// (bottom and right), an inner one in light and dark, and one of the window's own face colour.
+void SplashSurface::paintEvent(QPaintEvent* /*event*/)
+{
+    if constexpr (kBorderPixels > 0) {
+        QPainter painter(this);
+        const QPalette& colours = palette();
+        const std::array<std::pair<QColor, QColor>, 2> lines{{
+            {colours.color(QPalette::Midlight), colours.color(QPalette::Shadow)},
+            {colours.color(QPalette::Light), colours.color(QPalette::Dark)},
+        }};
+        QRect edge = rect();
+        for (const auto& [topLeft, bottomRight] : lines) {
+            // The bottom and right lines run the full length, over the corners they share with
+            // the top and left ones.
+            painter.setPen(topLeft);
+            painter.drawLine(edge.topLeft(), edge.topRight() - QPoint(1, 0));
+            painter.drawLine(edge.topLeft(), edge.bottomLeft() - QPoint(0, 1));
+            painter.setPen(bottomRight);
+            painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+            painter.drawLine(edge.topRight(), edge.bottomRight());
+            edge.adjust(1, 1, -1, -1);
+        }
+    }
 }
 
 void SplashSurface::keyPressEvent(QKeyEvent* event)

@@ -1,12 +1,17 @@
-# The built program tried as a user would, in its own X server (see end_to_end/end_to_end.sh).
+# The built program tried as a user would, in its own X server (see end_to_end/end_to_end.sh):
+# once on the bare server, once under the openbox window manager, where windows get frames.
 add_test(NAME end_to_end
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/end_to_end/end_to_end.sh
         $<TARGET_FILE:Quelloc> ${CMAKE_CURRENT_BINARY_DIR}/end_to_end)
+add_test(NAME end_to_end_openbox
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/end_to_end/end_to_end.sh --openbox
+        $<TARGET_FILE:Quelloc> ${CMAKE_CURRENT_BINARY_DIR}/end_to_end_openbox)
 # Real input timing: run alone, so a busy machine does not starve the server.
-set_tests_properties(end_to_end PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+set_tests_properties(end_to_end end_to_end_openbox PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 if(TARNWELL_SANITIZE)
     # The X and font libraries keep caches alive until exit; only errors of our own matter here.
-    set_tests_properties(end_to_end PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+    set_tests_properties(end_to_end end_to_end_openbox PROPERTIES
+        ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 endif()
 
 # The bare window that the start-up benchmark compares Quelloc with; built, never a test.

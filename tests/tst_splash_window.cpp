@@ -15,9 +15,24 @@
 
 namespace {
 
+// The window's own dialog border around the client area; Windows draws a native one instead.
+#ifdef Q_OS_WIN
+constexpr int kBorderPixels = 0;
+#else
+constexpr int kBorderPixels = 3;
+#endif
+constexpr QSize kClientSize{692, 588};
+
+QWidget* clientArea(QWidget* window)
+{
+    return window->findChild<QWidget*>(QStringLiteral("clientArea"), Qt::FindDirectChildrenOnly);
+}
+
 QFrame* frame1(QWidget* window)
 {
-    return window->findChild<QFrame*>(QStringLiteral("Frame1"), Qt::FindDirectChildrenOnly);
+    QWidget* client = clientArea(window);
+    return client ? client->findChild<QFrame*>(QStringLiteral("Frame1"), Qt::FindDirectChildrenOnly)
+                  : nullptr;
 }
 
 QLabel* imgLogo(QWidget* window)
@@ -48,8 +63,14 @@ QWidget* openAndExpose(frmSplashcc& splash)
     return window;
 }
 
-// The click point on the picture, in the window's coordinates.
-constexpr QPoint kOnPicture{10 + 8 + 300, 4 + 16 + 250};
+// A place in the client area, in the window's coordinates.
+constexpr QPoint inClient(int x, int y)
+{
+    return {kBorderPixels + x, kBorderPixels + y};
+}
+
+// The click point on the picture.
+constexpr QPoint kOnPicture = inClient(10 + 8 + 300, 4 + 16 + 250);
 
 } // namespace
 
@@ -62,6 +83,8 @@ private slots:
 
     void windowHasNoTitleBarAFixedBorderAndNoOwner();
     void layoutMatchesTheDesign();
+    void borderIsARaisedDialogFrame_data();
+    void borderIsARaisedDialogFrame();
     void pictureIsStretchedOverImgLogo();
     void opensCentredAndStaysPutWhenShownAgain();
     void keys_data();
@@ -115,7 +138,10 @@ void TestSplashWindow::layoutMatchesTheDesign()
     QWidget* window = openAndExpose(splash);
     QVERIFY(window);
 
-    QCOMPARE(window->size(), QSize(692, 588));
+    QCOMPARE(window->size(), kClientSize.grownBy(QMargins(kBorderPixels, kBorderPixels,
+                                                          kBorderPixels, kBorderPixels)));
+    QVERIFY(clientArea(window));
+    QCOMPARE(clientArea(window)->geometry(), QRect(inClient(0, 0), kClientSize));
     QFrame* frame = frame1(window);
     QVERIFY(frame);
     QCOMPARE(frame->geometry(), QRect(10, 4, 671, 573));
@@ -127,6 +153,49 @@ void TestSplashWindow::layoutMatchesTheDesign()
     QCOMPARE(logo->geometry(), QRect(8, 16, 649, 543));
     QCOMPARE(frame->focusPolicy(), Qt::NoFocus);
     QCOMPARE(logo->focusPolicy(), Qt::NoFocus);
+    window->close();
+}
+
+void TestSplashWindow::borderIsARaisedDialogFrame_data()
+{
+    if (kBorderPixels == 0) {
+        QSKIP("Windows draws the dialog border itself");
+    }
+    // clang-format off
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("role");
+
+    const int right = kClientSize.width() + 2 * kBorderPixels - 1;
+    const int bottom = kClientSize.height() + 2 * kBorderPixels - 1;
+    QTest::newRow("top, outer line") << QPoint(300, 0) << int(QPalette::Midlight);
+    QTest::newRow("top, inner line") << QPoint(300, 1) << int(QPalette::Light);
+    QTest::newRow("left, outer line") << QPoint(0, 300) << int(QPalette::Midlight);
+    QTest::newRow("left, inner line") << QPoint(1, 300) << int(QPalette::Light);
+    QTest::newRow("bottom, outer line") << QPoint(300, bottom) << int(QPalette::Shadow);
+    QTest::newRow("bottom, inner line") << QPoint(300, bottom - 1) << int(QPalette::Dark);
+    QTest::newRow("right, outer line") << QPoint(right, 300) << int(QPalette::Shadow);
+    QTest::newRow("right, inner line") << QPoint(right - 1, 300) << int(QPalette::Dark);
+    // The bottom and right lines take the corners they share with the top and left ones.
+    QTest::newRow("top-right corner") << QPoint(right, 0) << int(QPalette::Shadow);
+    QTest::newRow("bottom-left corner") << QPoint(0, bottom) << int(QPalette::Shadow);
+    QTest::newRow("inner top-right corner") << QPoint(right - 1, 1) << int(QPalette::Dark);
+    QTest::newRow("face line, left") << QPoint(2, 300) << int(QPalette::Window);
+    QTest::newRow("face line, bottom") << QPoint(300, bottom - 2) << int(QPalette::Window);
+    // clang-format on
+}
+
+// The window's own border, as drawn: the four line colours are told apart by their places.
+void TestSplashWindow::borderIsARaisedDialogFrame()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, role);
+
+    frmSplashcc splash;
+    QWidget* window = openAndExpose(splash);
+    QVERIFY(window);
+    const QPalette& colours = window->palette();
+    const QImage shown = window->grab().toImage();
+    QCOMPARE(shown.pixelColor(at).name(), colours.color(QPalette::ColorRole(role)).name());
     window->close();
 }
 
@@ -261,17 +330,23 @@ void TestSplashWindow::clicks_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<bool>("closes");
 
-    // Frame1 spans x 10..680, y 4..576; imgLogo spans x 18..666, y 20..562 of the window.
+    // Frame1 spans x 10..680, y 4..576; imgLogo spans x 18..666, y 20..562 of the client area.
     QTest::newRow("picture") << kOnPicture << true;
-    QTest::newRow("picture's top-left pixel") << QPoint(18, 20) << true;
-    QTest::newRow("picture's bottom-right pixel") << QPoint(666, 562) << true;
-    QTest::newRow("frame's left border") << QPoint(10, 300) << true;
-    QTest::newRow("frame's bottom-right border") << QPoint(680, 576) << true;
-    QTest::newRow("frame band above picture") << QPoint(300, 12) << true;
-    QTest::newRow("frame band right of picture") << QPoint(673, 300) << true;
-    QTest::newRow("margin left of frame") << QPoint(9, 300) << false;
-    QTest::newRow("margin above frame") << QPoint(300, 3) << false;
-    QTest::newRow("margin bottom-right corner") << QPoint(691, 587) << false;
+    QTest::newRow("picture's top-left pixel") << inClient(18, 20) << true;
+    QTest::newRow("picture's bottom-right pixel") << inClient(666, 562) << true;
+    QTest::newRow("frame's left border") << inClient(10, 300) << true;
+    QTest::newRow("frame's bottom-right border") << inClient(680, 576) << true;
+    QTest::newRow("frame band above picture") << inClient(300, 12) << true;
+    QTest::newRow("frame band right of picture") << inClient(673, 300) << true;
+    QTest::newRow("margin left of frame") << inClient(9, 300) << false;
+    QTest::newRow("margin above frame") << inClient(300, 3) << false;
+    QTest::newRow("margin bottom-right corner") << inClient(691, 587) << false;
+    if (kBorderPixels > 0) {
+        QTest::newRow("border's outer line") << inClient(-kBorderPixels, 300) << false;
+        QTest::newRow("border's face line") << inClient(300, -1) << false;
+        QTest::newRow("border's bottom-right corner")
+            << inClient(691 + kBorderPixels, 587 + kBorderPixels) << false;
+    }
     // clang-format on
 }
 
@@ -295,8 +370,8 @@ void TestSplashWindow::clicks()
 // picture or the frame and letting go over the margin leaves the window open.
 void TestSplashWindow::pressAndReleaseApartDoNotClose()
 {
-    const QPoint margin(5, 300);
-    for (const QPoint pressedAt : {kOnPicture, QPoint(10, 300)}) {
+    const QPoint margin = inClient(5, 300);
+    for (const QPoint pressedAt : {kOnPicture, inClient(10, 300)}) {
         frmSplashcc splash;
         QWidget* window = openAndExpose(splash);
         QVERIFY(window);

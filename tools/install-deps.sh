@@ -10,7 +10,7 @@ packages=(
     clang clang-format libclang-rt-14-dev
     fonts-wine
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
-    xvfb xauth xdotool xclip imagemagick libxcb1-dev
+    xvfb xauth xdotool xclip imagemagick libxcb1-dev openbox x11-utils
 )
 
 missing=()

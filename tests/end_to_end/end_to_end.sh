@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Tries the built Quelloc as a user would: in its own Xvfb server, driven by real X input events
 # (xdotool), its boxes read through the clipboard (xclip) and its looks checked in screenshots.
-# Usage: end_to_end.sh QUELLOC_BINARY [OUTPUT_DIR]
+# With --openbox the openbox window manager runs on that server too, as on a desktop: the windows
+# get frames, and the checks of framed windows run as well (centred frame and all, the main window
+# brought in front of the splash window by activation).
+# Usage: end_to_end.sh [--openbox] QUELLOC_BINARY [OUTPUT_DIR]
 set -euo pipefail
 
+window_manager=""
+if [ "${1:-}" = --openbox ]; then
+    window_manager=openbox
+    shift
+fi
 quelloc=$(realpath "$1")
 out=$(realpath -m "${2:-$(mktemp -d)}")
 mkdir -p "$out"
@@ -46,6 +54,20 @@ read -r -t 10 -u "$display_fd" display_number
 export DISPLAY=":$display_number"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
+if [ -n "$window_manager" ]; then
+    # Its settings and log stay in the output folder, out of the user's home.
+    XDG_CONFIG_HOME="$out/config" XDG_CACHE_HOME="$out/cache" openbox --sm-disable \
+        >"$out/openbox.log" 2>&1 &
+    pids+=($!)
+    # Running once it names its check window on the root window.
+    managed=0
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && managed=1 && break
+        sleep 0.1
+    done
+    check "openbox manages the display" 1 "$managed"
+fi
+
 # A recording xdg-open first on PATH: the link click must reach the desktop, not a browser.
 fake_bin="$out/bin"
 mkdir -p "$fake_bin"
@@ -63,18 +85,44 @@ export XDG_CURRENT_DESKTOP=none
 quelloc_pid=$!
 pids+=("$quelloc_pid")
 
+# A window's true place and size on the screen, "X Y WIDTH HEIGHT" (xdotool reports framed
+# windows shifted).
+place_of()
+{
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# That the window's frame, as the window manager draws it (none without one), is centred on the
+# screen: exactly where Qt centres without a window manager, within 2 pixels under one.
+check_centred()
+{
+    local what=$1 x y width height left=0 right=0 top=0 bottom=0 extents dx dy
+    read -r x y width height <<<"$(place_of "$2")"
+    extents=$(xprop -id "$2" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d , || true)
+    [ -n "$extents" ] && read -r left right top bottom <<<"$extents"
+    dx=$((x - left - (screen_width - width - left - right) / 2))
+    dy=$((y - top - (screen_height - height - top - bottom) / 2))
+    if [ -z "$window_manager" ]; then
+        check "$what is centred" "0,0" "$dx,$dy"
+    else
+        check "$what is centred frame and all (within 2 px)" "yes" \
+            "$([ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && echo yes || echo "off by $dx,$dy")"
+    fi
+}
+
 main=$(xdotool search --sync --onlyvisible --name '^Tarnwell 1\.0 - Freeware$' | head -n 1)
 check "the main window appears with its caption" "Tarnwell 1.0 - Freeware" "$(xdotool getwindowname "$main")"
+first_place=$(place_of "$main")
 sleep 0.5
+check "the main window stays where it appeared" "$first_place" "$(place_of "$main")"
 
-# Client area: 461 x 300 at the bottom of the window, below the menu bar (undecorated here).
-eval "$(xdotool getwindowgeometry --shell "$main")"
-main_x=$X main_y=$Y main_width=$WIDTH main_height=$HEIGHT
+# Client area: 461 x 300 at the bottom of the window, below the menu bar.
+read -r main_x main_y main_width main_height <<<"$(place_of "$main")"
 client_x=$main_x
 client_y=$((main_y + main_height - 300))
 check "client area width" 461 "$main_width"
-check "window centred horizontally" $(((screen_width - main_width) / 2)) "$main_x"
-check "window centred vertically" $(((screen_height - main_height) / 2)) "$main_y"
+check_centred "the main window" "$main"
 
 shot()
 {
@@ -91,7 +139,13 @@ pixel()
 # How many pixels of a client-area rectangle match an fx condition on r, g, b.
 count_pixels()
 {
-    convert "$out/$1.png" -crop "$4x$5+$((client_x + $2))+$((client_y + $3))" +repage \
+    count_screen_pixels "$1" $((client_x + $2)) $((client_y + $3)) "$4" "$5" "$6"
+}
+
+# The same for a rectangle given in screen pixels.
+count_screen_pixels()
+{
+    convert "$out/$1.png" -crop "$4x$5+$2+$3" +repage \
         -fx "$6 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:
 }
 
@@ -173,27 +227,55 @@ shot plain
 check "the link turns plain over the bare surface" 0 "$(count_pixels plain 320 264 129 17 'b>0.7&&r<0.3&&g<0.3')"
 check "the plain link is black" 1 \
     "$([ "$(count_pixels plain 320 264 129 17 'r<0.15&&g<0.15&&b<0.15')" -gt 30 ] && echo 1 || echo 0)"
+# The caption fits its label (129 x 17 at 320, 264): no ink in the label's first or last column,
+# where a caption wider than the label would be cut off.
+check "the link caption's ink lies inside its label" "0 0" \
+    "$(count_pixels plain 320 264 1 17 'r<0.6') $(count_pixels plain 448 264 1 17 'r<0.6')"
 
 # A click on the link asks the desktop to open the maker's address.
 click_at "${link[@]}"
 sleep 1
 check "the link click opens the maker's address" "http://tarnwell.example/" "$(head -n 1 "$opened")"
 
-# Help opens the splash window, centred, 692 x 588; a key closes it.
+# Help opens the splash window, centred, its 692 x 588 client area in a 3-pixel border of its
+# own; a key closes it.
 xdotool mousemove --sync $((main_x + 16)) $((client_y - 8)) click 1
 splash=""
 for _ in $(seq 50); do
     for window in $(xdotool search --onlyvisible --pid "$quelloc_pid" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$window")"
-        [ "$WIDTH" = 692 ] && splash=$window
+        [ "$window" != "$main" ] && splash=$window
     done
     [ -n "$splash" ] && break
     sleep 0.1
 done
 if [ -n "$splash" ]; then
-    eval "$(xdotool getwindowgeometry --shell "$splash")"
-    check "the splash window is 692 x 588" "692x588" "${WIDTH}x${HEIGHT}"
-    check "the splash window is centred" "$(((screen_width - 692) / 2)),$(((screen_height - 588) / 2))" "$X,$Y"
+    read -r splash_x splash_y splash_width splash_height <<<"$(place_of "$splash")"
+    check "the splash window is 698 x 594" "698x594" "${splash_width}x${splash_height}"
+    check_centred "the splash window" "$splash"
+    sleep 0.3
+    shot splash
+    # Raised: at the top and left a white line inside a light grey one, at the bottom and right
+    # two darker grey lines (counted in the middle 500 and 400 pixels of each side's two lines).
+    white='r>0.98&&g>0.98&&b>0.98'
+    grey='r>0.35&&r<0.7&&abs(r-g)<0.05&&abs(r-b)<0.05'
+    check "the splash border shows, raised" "500 400 1000 800" "$(
+        count_screen_pixels splash $((splash_x + 100)) "$splash_y" 500 2 "$white") $(
+        count_screen_pixels splash "$splash_x" $((splash_y + 100)) 2 400 "$white") $(
+        count_screen_pixels splash $((splash_x + 100)) $((splash_y + 592)) 500 2 "$grey") $(
+        count_screen_pixels splash $((splash_x + 696)) $((splash_y + 100)) 2 400 "$grey")"
+    if [ -n "$window_manager" ]; then
+        # Activating the main window brings it in front; the splash window stays open behind.
+        xdotool windowactivate --sync "$main"
+        sleep 0.3
+        shot activated
+        check "activation brings the main window in front of the splash window" 0 "$(
+            compare -metric AE -extract "422x46+$((client_x + 24))+$((client_y + 192))" \
+                "$out/plain.png" "$out/activated.png" null: 2>&1 || true)"
+        check "the splash window stays open behind it" "IsViewable 500" "$(
+            xwininfo -id "$splash" | awk '/Map State/ { print $3 }') $(
+            count_screen_pixels activated $((splash_x + 100)) "$splash_y" 500 2 "$white")"
+        xdotool windowactivate --sync "$splash"
+    fi
     xdotool windowfocus --sync "$splash" 2>/dev/null || true
     xdotool key x
     sleep 0.5
