@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +15,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
 
@@ -323,9 +324,23 @@ void TestMainWindow::captionsAndFonts()
     QCOMPARE(font.weight(), QFont::Normal);
     QVERIFY(!font.italic() && !font.strikeOut());
     QCOMPARE(font.family(), QStringLiteral("Tahoma"));
-    // The face really drawn: Tahoma itself wherever the system or fonts-wine provides one.
-    if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
-        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Tahoma"));
+    // The face really drawn is Tahoma, the system's or fonts-wine's: a substituted face would
+    // measure other widths below.
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Tahoma"));
+
+    // Each caption fits its control in the control's own font: a wider one is cut off, a centred
+    // one at both ends.
+    if (caption.isEmpty())
+        return;
+    QRect room = widget->contentsRect();
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    }
+    const int width = widget->fontMetrics().horizontalAdvance(caption);
+    QVERIFY2(width <= room.width(),
+             qPrintable(QStringLiteral("%1 px wide in %2 px").arg(width).arg(room.width())));
 }
 
 void TestMainWindow::textBoxes_data()
