@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -151,6 +152,7 @@ Quelloc::Quelloc(QWidget* parent)
         control->setAttribute(Qt::WA_NoMousePropagation);
     LblLink->setMouseTracking(true);
     LblLink->installEventFilter(this);
+    Check->installEventFilter(this);
 
     const QSize client(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
@@ -242,6 +244,14 @@ bool Quelloc::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_clientArea && event->type() == QEvent::MouseMove) {
         onQuellocMouseMove();
+    } else if (watched == Check && event->type() == QEvent::KeyPress) {
+        // A command button with the focus is chosen by Enter as by Space. Qt's own rule for this
+        // comes with making the button default or auto-default, which changes its look.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Check->click();
+            return true;
+        }
     } else if (watched == LblLink) {
         switch (event->type()) {
         case QEvent::MouseMove:

@@ -83,6 +83,8 @@ private slots:
     void enterValidatesInsideTheKeyPress();
     void enterInEmptyBoxDoesNothing();
     void enterTwiceValidatesTwice();
+    void enterGoesToTheFocusedControl_data();
+    void enterGoesToTheFocusedControl();
 
     void mouseMovesSetTheLinkLook_data();
     void mouseMovesSetTheLinkLook();
@@ -791,6 +793,51 @@ void TestMainWindow::enterTwiceValidatesTwice()
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(shownResults(), QStringLiteral("Valid | American Express | Shape4 | mark"));
     QCOMPARE(box->selectedText(), QStringLiteral("3782-822463-10005"));
+}
+
+void TestMainWindow::enterGoesToTheFocusedControl_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("shown");
+
+    const Qt::KeyboardModifiers plain = Qt::NoModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    const QString valid = QStringLiteral("Valid | Visa | Shape1 | mark");
+    QTest::newRow("Return on the button") << "Check" << int(Qt::Key_Return) << plain << 1 << valid;
+    QTest::newRow("keypad Enter on the button") << "Check" << int(Qt::Key_Enter) << keypad << 1 << valid;
+    QTest::newRow("Space on the button") << "Check" << int(Qt::Key_Space) << plain << 1 << valid;
+    QTest::newRow("Return in the number box") << "CCNum" << int(Qt::Key_Return) << plain << 0 << valid;
+    QTest::newRow("keypad Enter in the number box")
+        << "CCNum" << int(Qt::Key_Enter) << keypad << 0 << valid;
+    QTest::newRow("Return in the brand box")
+        << "CType" << int(Qt::Key_Return) << plain << 0 << " |  | no frame | no mark";
+    // clang-format on
+}
+
+void TestMainWindow::enterGoesToTheFocusedControl()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, clicks);
+    QFETCH(QString, shown);
+    auto* button = control<QPushButton>("Check");
+    QTest::keyClicks(control("CCNum"), QStringLiteral("4111111111111111"));
+    QWidget* focused = control(qPrintable(focus));
+    focused->setFocus();
+    QVERIFY(focused->hasFocus());
+    QSignalSpy spy(button, &QPushButton::clicked);
+
+    QTest::keyClick(focused, Qt::Key(key), modifiers);
+    // The Validate action runs once for each click, and for Enter in the number box once
+    // directly, with no click.
+    QCOMPARE(spy.size(), clicks);
+    QCOMPARE(shownResults(), shown);
+    QVERIFY(!button->isDefault() && !button->autoDefault());
 }
 
 void TestMainWindow::mouseMovesSetTheLinkLook_data()
