@@ -14,9 +14,11 @@ if(TARNWELL_SANITIZE)
         ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 endif()
 
-# The bare window that the start-up benchmark compares Quelloc with; built, never a test.
+# The two windows that the start-up benchmark compares Quelloc with; built, never tests.
 qt_add_executable(bare_window end_to_end/bare_window.cpp)
 target_link_libraries(bare_window PRIVATE Qt6::Widgets)
+qt_add_executable(menu_bar_window end_to_end/menu_bar_window.cpp)
+target_link_libraries(menu_bar_window PRIVATE Qt6::Widgets)
 
 # Times a program's start until its window is mapped, for the same benchmark.
 find_package(PkgConfig REQUIRED)
