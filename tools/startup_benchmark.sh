@@ -2,7 +2,8 @@
 # Measures Quelloc's start-up against two baselines, in the same run and X server: a main window
 # with a one-item menu bar (the least a window with Quelloc's menu must do: it shows text, so it
 # pays for the fonts and the widget style) and a bare window (no text at all). For each, the time
-# from starting it until its window is mapped, and its resident memory once idle.
+# from starting it until its window is mapped, the processor time it spent until then (which
+# other work on the machine changes far less), and its resident memory once idle.
 # Usage: tools/startup_benchmark.sh [BUILD_DIR] [RUNS]   (after `make build`)
 set -euo pipefail
 
@@ -12,8 +13,10 @@ names=(Quelloc menu_bar_window bare_window)
 programs=("$build/Quelloc" "$build/tests/menu_bar_window" "$build/tests/bare_window")
 timer="$build/tests/map_timer"
 
+# Without -noreset the server resets each time its last client leaves, between two runs, and a
+# program connecting meanwhile is turned away (more often the busier the machine is).
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 samples="${TMPDIR:-/tmp}/startup.$$"
 trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$samples"' EXIT
@@ -31,18 +34,21 @@ quartiles()
 : >"$samples"
 for ((run = 0; run < runs; ++run)); do
     for i in "${!programs[@]}"; do
-        echo "$i $("$timer" 1000 "${programs[i]}")" >>"$samples"
+        sample=$("$timer" 1000 "${programs[i]}")
+        echo "$i $sample" >>"$samples"
     done
 done
 
-printf '%-28s %8s %10s   %s\n' program "start ms" "RSS kB" "start ms quartiles"
+printf '%-28s %8s %9s %8s %10s\n' program "start ms" quartiles "CPU ms" "RSS kB"
 for i in "${!programs[@]}"; do
     read -r low "ms[i]" high < <(awk -v i="$i" '$1 == i { print $2 }' "$samples" | quartiles)
     read -r _ "kb[i]" _ < <(awk -v i="$i" '$1 == i { print $3 }' "$samples" | quartiles)
-    printf '%-28s %8s %10s   %s-%s\n' "${names[i]}" "${ms[i]}" "${kb[i]}" "$low" "$high"
+    read -r _ "cpu[i]" _ < <(awk -v i="$i" '$1 == i { print $4 }' "$samples" | quartiles)
+    printf '%-28s %8s %9s %8s %10s\n' "${names[i]}" "${ms[i]}" "$low-$high" "${cpu[i]}" "${kb[i]}"
 done
 for i in 1 2; do
-    awk -v name="Quelloc / ${names[i]}" -v a="${ms[0]}" -v b="${ms[i]}" -v c="${kb[0]}" \
-        -v d="${kb[i]}" 'BEGIN { printf "%-28s %8.2f %10.2f\n", name, a / b, c / d }'
+    awk -v name="Quelloc / ${names[i]}" -v a="${ms[0]}" -v b="${ms[i]}" -v c="${cpu[0]}" \
+        -v d="${cpu[i]}" -v e="${kb[0]}" -v f="${kb[i]}" \
+        'BEGIN { printf "%-28s %8.2f %9s %8.2f %10.2f\n", name, a / b, "", c / d, e / f }'
 done
 echo "(medians of $runs runs)"

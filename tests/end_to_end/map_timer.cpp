@@ -1,11 +1,14 @@
-// Starts a program and reports how long it takes to map its first window, and how much memory it
-// holds once idle: `map_timer IDLE_MS PROGRAM` prints "<milliseconds> <resident kB>", then ends
-// the program. Waiting for the X server's own map event times the start without polling.
+// Starts a program and reports how long it takes to map its first window, the processor time it
+// spent until then, and how much memory it holds once idle: `map_timer IDLE_MS PROGRAM` prints
+// "<milliseconds> <resident kB> <processor milliseconds>", then ends the program. Waiting for the
+// X server's own map event times the start without polling. The processor time, all threads
+// together, is barely changed by other work on the machine, which the elapsed time is not.
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -25,6 +28,20 @@ long residentKilobytes(pid_t pid)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return -1;
+}
+
+// The time the program's threads have run so far, from the scheduler's own count in nanoseconds.
+double processorMilliseconds(pid_t pid)
+{
+    long long nanoseconds = 0;
+    std::error_code error;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        long long onProcessor = 0;
+        if (std::ifstream(task.path() / "schedstat") >> onProcessor)
+            nanoseconds += onProcessor;
+    }
+    return static_cast<double>(nanoseconds) / 1e6;
 }
 
 } // namespace
@@ -60,6 +77,7 @@ int main(int argc, char* argv[])
     }
 
     long milliseconds = -1;
+    double processor = -1;
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
         const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
         std::free(event);
@@ -67,6 +85,7 @@ int main(int argc, char* argv[])
             milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                                std::chrono::steady_clock::now() - start)
                                .count();
+            processor = processorMilliseconds(pid);
             break;
         }
     }
@@ -76,6 +95,6 @@ int main(int argc, char* argv[])
     waitpid(pid, nullptr, 0);
     xcb_disconnect(connection);
 
-    std::printf("%ld %ld\n", milliseconds, kilobytes);
+    std::printf("%ld %ld %.1f\n", milliseconds, kilobytes, processor);
     return milliseconds < 0 ? 1 : 0;
 }
