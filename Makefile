@@ -1,7 +1,7 @@
 # make run: install what is missing, build and start Tarnwell.
 # make test: install what is missing, check the code's layout, build and run every test, then again
 # under the sanitizers (with a short fuzzing run).
-# make bench, make bench-startup: the speed measurements (see README).
+# make bench, make bench-startup, make bench-long-text: the speed measurements (see README).
 # make fuzz: fuzz the card number core for FUZZ_SECONDS (default 600).
 # make assets: build the picture generator and redraw every file in assets/.
 BUILD ?= build
@@ -9,7 +9,8 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps build run test test-release test-sanitize sanitize-build bench bench-startup fuzz \
+.PHONY: all deps build run test test-release test-sanitize sanitize-build bench bench-startup \
+	bench-long-text fuzz \
 	format-check assets clean
 
 all: build
@@ -43,6 +44,9 @@ bench: build
 
 bench-startup: build
 	tools/startup_benchmark.sh $(BUILD)
+
+bench-long-text: build
+	tools/long_text_benchmark.sh $(BUILD)
 
 fuzz: sanitize-build
 	cd $(SANITIZE_BUILD)/fuzz && ./validation_fuzzer corpus $(CURDIR)/fuzz/seeds -max_len=8192 \

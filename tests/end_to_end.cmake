@@ -26,3 +26,8 @@ pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 add_executable(map_timer end_to_end/map_timer.cpp)
 target_link_libraries(map_timer PRIVATE PkgConfig::XCB)
 set_target_properties(map_timer PROPERTIES AUTOMOC OFF)
+
+# Times how long the program takes to answer an input, for the long text benchmark.
+add_executable(answer_timer end_to_end/answer_timer.cpp)
+target_link_libraries(answer_timer PRIVATE PkgConfig::XCB)
+set_target_properties(answer_timer PROPERTIES AUTOMOC OFF)
