@@ -3,16 +3,24 @@
 
 #include "window_common/typed_character.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <limits>
-
 NumberBox::NumberBox(QWidget* parent)
     : QLineEdit(parent)
+    , m_beep(QApplication::beep)
 {
-    // QLineEdit stops at 32767 characters by default; the box takes any text, however long.
-    setMaxLength(std::numeric_limits<int>::max());
+    setMaxLength(kMaxLength);
+    // Without a validator or an input mask, Qt raises this only where the maximum length cut an
+    // insertion short: typed, pasted by key, context menu or middle button, dropped, or committed
+    // by an input method.
+    connect(this, &QLineEdit::inputRejected, this, [this] { m_beep(); });
+}
+
+void NumberBox::setBeep(Beep beep)
+{
+    m_beep = beep;
 }
 
 void NumberBox::keyPressEvent(QKeyEvent* event)

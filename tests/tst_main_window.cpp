@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +40,13 @@ std::vector<ShellRequest> g_shellRequests;
 void recordShellRequest(std::uintptr_t owner, const char* operation, const char* address)
 {
     g_shellRequests.push_back({owner, operation, address});
+}
+
+int g_beeps = 0;
+
+void countBeep()
+{
+    ++g_beeps;
 }
 
 } // namespace
@@ -85,6 +94,10 @@ private slots:
     void enterTwiceValidatesTwice();
     void enterGoesToTheFocusedControl_data();
     void enterGoesToTheFocusedControl();
+    void boxTakesWhatFitsAndBeepsAtTheRest_data();
+    void boxTakesWhatFitsAndBeepsAtTheRest();
+    void textsPastTheCheckDigitLimitReachTheValidation_data();
+    void textsPastTheCheckDigitLimitReachTheValidation();
 
     void mouseMovesSetTheLinkLook_data();
     void mouseMovesSetTheLinkLook();
@@ -633,7 +646,7 @@ void TestMainWindow::editAfterValidation_data()
     QTest::newRow("type one character") << "type 7" << "7" << true;
     QTest::newRow("paste two characters") << "paste 42" << "42" << false;
     QTest::newRow("paste one character") << "paste 4" << "4" << true;
-    // QLineEdit would stop at 32767 characters; the box has no limit.
+    // Past QLineEdit's own default maximum of 32767 characters.
     const QString long40k = QStringLiteral("4111 1111 ").repeated(4000);
     QTest::newRow("paste 40,000 characters") << "paste " + long40k << long40k << false;
     QTest::newRow("Backspace") << "Backspace" << "" << true;
@@ -838,6 +851,90 @@ void TestMainWindow::enterGoesToTheFocusedControl()
     QCOMPARE(spy.size(), clicks);
     QCOMPARE(shownResults(), shown);
     QVERIFY(!button->isDefault() && !button->autoDefault());
+void TestMainWindow::boxTakesWhatFitsAndBeepsAtTheRest_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("held"); // characters in the box before, the cursor at their end
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<int>("taken"); // how many of the first inserted characters the box keeps
+    QTest::addColumn<int>("beeps");
+
+    const int max = NumberBox::kMaxLength;
+    const QString digits = QStringLiteral("0123456789");
+    const QString megabyte = digits.repeated(1024 * 1024 / 10);
+    QTest::newRow("filling an empty box") << "Ctrl+V" << 0 << megabyte.left(max) << max << 0;
+    QTest::newRow("filling the room left") << "Ctrl+V" << max - 10 << digits << 10 << 0;
+    QTest::newRow("one character over") << "Ctrl+V" << max - 9 << digits << 9 << 1;
+    QTest::newRow("a megabyte by Shift+Insert") << "Shift+Insert" << max - 4 << megabyte << 4 << 1;
+    QTest::newRow("from the context menu") << "context menu" << max - 4 << digits << 4 << 1;
+    QTest::newRow("into a full box") << "Ctrl+V" << max << digits << 0 << 1;
+    QTest::newRow("typed into the last place") << "typed" << max - 1 << "7" << 1 << 0;
+    QTest::newRow("typed into a full box") << "typed" << max << "7" << 0 << 1;
+    // clang-format on
+}
+
+void TestMainWindow::boxTakesWhatFitsAndBeepsAtTheRest()
+{
+    QFETCH(QString, way);
+    QFETCH(int, held);
+    QFETCH(QString, inserted);
+    QFETCH(int, taken);
+    QFETCH(int, beeps);
+    auto* box = control<NumberBox>("CCNum");
+    g_beeps = 0;
+    box->setBeep(countBeep);
+    const QString before(held, QLatin1Char('5'));
+    box->setText(before);
+    QCOMPARE(box->text(), before);
+
+    QGuiApplication::clipboard()->setText(inserted);
+    if (way == QLatin1String("typed")) {
+        QTest::keyClicks(box, inserted);
+    } else if (way == QLatin1String("context menu")) {
+        const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+            return action->text().startsWith(QLineEdit::tr("&Paste"));
+        });
+        QVERIFY(paste != actions.end() && (*paste)->isEnabled());
+        (*paste)->trigger();
+    } else if (way == QLatin1String("Shift+Insert")) {
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    QCOMPARE(box->text().size(), held + taken);
+    QVERIFY(box->text() == before + inserted.left(taken));
+    QCOMPARE(g_beeps, beeps);
+}
+
+void TestMainWindow::textsPastTheCheckDigitLimitReachTheValidation_data()
+{
+    // Past 32,767 characters the check-digit test adds no pairs, so only an odd length's first
+    // digit counts; no brand's prefix starts with 1.
+    // clang-format off
+    QTest::addColumn<int>("ones");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("40,000 ones") << 40000 << "Valid | Invalid | no frame | no mark";
+    QTest::newRow("40,001 ones") << 40001 << "Invalid | Invalid | no frame | no mark";
+    // clang-format on
+}
+
+void TestMainWindow::textsPastTheCheckDigitLimitReachTheValidation()
+{
+    QFETCH(int, ones);
+    QFETCH(QString, shown);
+    auto* box = control<NumberBox>("CCNum");
+    const QString text(ones, QLatin1Char('1'));
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+
+    validate(QStringLiteral("Enter"));
+    QCOMPARE(shownResults(), shown);
+    QVERIFY(box->text() == text);
+    QCOMPARE(box->selectedText().size(), ones);
 }
 
 void TestMainWindow::mouseMovesSetTheLinkLook_data()

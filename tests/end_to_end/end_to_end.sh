@@ -285,6 +285,43 @@ else
     check "Help opens the splash window" "shown" "not found"
 fi
 
+# A 10 MB paste through the clipboard, then Enter: the box keeps the paste's first characters, as
+# many as it holds, and the program still answers a click on Help.
+max_length=$(sed -n 's/.*kMaxLength = \([0-9]*\);.*/\1/p' "$(dirname "$0")/../../main_window/number_box.h")
+head -c $((10 * 1024 * 1024)) < <(yes '4111 1111 1111 1111' | tr '\n' ' ') >"$out/paste.txt"
+xclip -selection clipboard -i -quiet "$out/paste.txt" >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.3
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+xdotool key ctrl+v Return
+xdotool mousemove --sync $((main_x + 16)) $((client_y - 8)) click 1
+splash=""
+for _ in $(seq 300); do
+    for window in $(xdotool search --onlyvisible --pid "$quelloc_pid" 2>/dev/null); do
+        [ "$window" != "$main" ] && splash=$window
+    done
+    [ -n "$splash" ] && break
+    sleep 0.1
+done
+check "after a 10 MB paste and Enter, Help still opens" 1 "$([ -n "$splash" ] && echo 1 || echo 0)"
+if [ -n "$splash" ]; then
+    xdotool windowfocus --sync "$splash" 2>/dev/null || true
+    xdotool key x
+    sleep 0.5
+fi
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+printf 'nothing copied' | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.1
+xdotool key --clearmodifiers ctrl+a ctrl+c
+for _ in $(seq 50); do
+    sleep 0.2
+    xclip -selection clipboard -o >"$out/kept.txt"
+    [ "$(head -c 14 "$out/kept.txt")" != "nothing copied" ] && break
+done
+check "the box keeps the paste's first $max_length characters" 1 \
+    "$(head -c "$max_length" "$out/paste.txt" | cmp -s - "$out/kept.txt" && echo 1 || echo 0)"
+
 kill -0 "$quelloc_pid" 2>/dev/null && running=1 || running=0
 check "the program is still running with its main window" 1 "$running"
 echo "$passes passed, $failures failed"
