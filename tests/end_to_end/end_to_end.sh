@@ -295,8 +295,9 @@ sleep 0.3
 xdotool windowfocus --sync "$main" 2>/dev/null || true
 xdotool key ctrl+v Return
 xdotool mousemove --sync $((main_x + 16)) $((client_y - 8)) click 1
+# A minute at most: under AddressSanitizer, Qt's cutting of the paste alone takes some 16 s.
 splash=""
-for _ in $(seq 300); do
+for _ in $(seq 600); do
     for window in $(xdotool search --onlyvisible --pid "$quelloc_pid" 2>/dev/null); do
         [ "$window" != "$main" ] && splash=$window
     done
