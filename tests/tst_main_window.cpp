@@ -851,6 +851,8 @@ void TestMainWindow::enterGoesToTheFocusedControl()
     QCOMPARE(spy.size(), clicks);
     QCOMPARE(shownResults(), shown);
     QVERIFY(!button->isDefault() && !button->autoDefault());
+}
+
 void TestMainWindow::boxTakesWhatFitsAndBeepsAtTheRest_data()
 {
     // clang-format off
