@@ -111,6 +111,21 @@ check_centred()
     fi
 }
 
+# Waits up to $1 seconds for a window of the program's other than the main window: the splash
+# window's id is left in $splash, empty when none showed.
+wait_for_splash()
+{
+    local window
+    splash=""
+    for _ in $(seq $(($1 * 10))); do
+        for window in $(xdotool search --onlyvisible --pid "$quelloc_pid" 2>/dev/null); do
+            [ "$window" != "$main" ] && splash=$window
+        done
+        [ -n "$splash" ] && return
+        sleep 0.1
+    done
+}
+
 main=$(xdotool search --sync --onlyvisible --name '^Tarnwell 1\.0 - Freeware$' | head -n 1)
 check "the main window appears with its caption" "Tarnwell 1.0 - Freeware" "$(xdotool getwindowname "$main")"
 first_place=$(place_of "$main")
@@ -240,14 +255,7 @@ check "the link click opens the maker's address" "http://tarnwell.example/" "$(h
 # Help opens the splash window, centred, its 692 x 588 client area in a 3-pixel border of its
 # own; a key closes it.
 xdotool mousemove --sync $((main_x + 16)) $((client_y - 8)) click 1
-splash=""
-for _ in $(seq 50); do
-    for window in $(xdotool search --onlyvisible --pid "$quelloc_pid" 2>/dev/null); do
-        [ "$window" != "$main" ] && splash=$window
-    done
-    [ -n "$splash" ] && break
-    sleep 0.1
-done
+wait_for_splash 5
 if [ -n "$splash" ]; then
     read -r splash_x splash_y splash_width splash_height <<<"$(place_of "$splash")"
     check "the splash window is 698 x 594" "698x594" "${splash_width}x${splash_height}"
@@ -296,14 +304,7 @@ xdotool windowfocus --sync "$main" 2>/dev/null || true
 xdotool key ctrl+v Return
 xdotool mousemove --sync $((main_x + 16)) $((client_y - 8)) click 1
 # A minute at most: under AddressSanitizer, Qt's cutting of the paste alone takes some 16 s.
-splash=""
-for _ in $(seq 600); do
-    for window in $(xdotool search --onlyvisible --pid "$quelloc_pid" 2>/dev/null); do
-        [ "$window" != "$main" ] && splash=$window
-    done
-    [ -n "$splash" ] && break
-    sleep 0.1
-done
+wait_for_splash 60
 check "after a 10 MB paste and Enter, Help still opens" 1 "$([ -n "$splash" ] && echo 1 || echo 0)"
 if [ -n "$splash" ]; then
     xdotool windowfocus --sync "$splash" 2>/dev/null || true
