@@ -25,29 +25,12 @@ idle_seconds=${IDLE_SECONDS:-10}
 repeats=${REPEATS:-5}
 paste_bytes=${PASTE_BYTES:-$((10 * 1024 * 1024))}
 work=$(mktemp -d)
-pids=()
+source "$(dirname "$0")/../tests/end_to_end/own_x_server.sh"
+trap 'end_own_processes; rm -rf "$work"' EXIT
 
-cleanup()
-{
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec {display_fd}<> <(:)
 screen_width=1280
 screen_height=1024
-Xvfb -displayfd "$display_fd" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$display_fd" display_number
-export DISPLAY=":$display_number"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+start_own_x_server "$screen_width" "$screen_height" /dev/null
 
 # answer_timer's -1 (no answer within two minutes) sorts after every time.
 median()

@@ -13,15 +13,10 @@ names=(Quelloc menu_bar_window bare_window)
 programs=("$build/Quelloc" "$build/tests/menu_bar_window" "$build/tests/bare_window")
 timer="$build/tests/map_timer"
 
-# Without -noreset the server resets each time its last client leaves, between two runs, and a
-# program connecting meanwhile is turned away (more often the busier the machine is).
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb_pid=$!
 samples="${TMPDIR:-/tmp}/startup.$$"
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$samples"' EXIT
-read -r -t 10 -u "$display_fd" display_number
-export DISPLAY=":$display_number"
+source "$(dirname "$0")/../tests/end_to_end/own_x_server.sh"
+trap 'end_own_processes; rm -f "$samples"' EXIT
+start_own_x_server 1280 1024 /dev/null
 
 # Prints the lower quartile, the median and the upper quartile of the numbers read, one a line.
 quartiles()

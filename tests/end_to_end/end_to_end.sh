@@ -17,19 +17,7 @@ out=$(realpath -m "${2:-$(mktemp -d)}")
 mkdir -p "$out"
 failures=0
 passes=0
-pids=()
-
-cleanup()
-{
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
+source "$(dirname "$0")/own_x_server.sh"
 
 check()
 {
@@ -43,16 +31,9 @@ check()
     fi
 }
 
-# A server of our own, on the first free display, so the test never touches the user's desktop.
 screen_width=1280
 screen_height=1024
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-    -noreset >"$out/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$display_fd" display_number
-export DISPLAY=":$display_number"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+start_own_x_server "$screen_width" "$screen_height" "$out/xvfb.log"
 
 if [ -n "$window_manager" ]; then
     # Its settings and log stay in the output folder, out of the user's home.
